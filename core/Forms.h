@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+
+class App;
+
+// Loads windows on first reference, as the original forms were; unloading destroys a window
+// and everything its controls held. Each window class is registered under its class name.
+class Forms {
+public:
+    explicit Forms(App& app) : app_(app) {}
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    template <class T>
+    T* get()
+    {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        if (QWidget* w = find(name))
+            return static_cast<T*>(w);
+        T* form = new T(app_);
+        form->setObjectName(name);
+        loaded_[name] = form;
+        return form;
+    }
+
+    template <class T>
+    bool isLoaded() const
+    {
+        return find(QString::fromLatin1(T::staticMetaObject.className())) != nullptr;
+    }
+
+    template <class T>
+    void unload()
+    {
+        unload(QString::fromLatin1(T::staticMetaObject.className()));
+    }
+
+    // The loaded window of that name, or nullptr.
+    QWidget* find(const QString& name) const;
+    void unload(const QString& name);
+    void unloadAll();
+    QStringList loadedNames() const;
+
+private:
+    App& app_;
+    std::map<QString, QPointer<QWidget>> loaded_;
+};

@@ -1,0 +1,111 @@
+#include "core/MatrixModel.h"
+
+MatrixModel::MatrixModel(Matrix& matrix, QObject* parent)
+    : QAbstractTableModel(parent), matrix_(matrix), shownFixedRows_(matrix.FixedRows()),
+      shownFixedCols_(matrix.FixedCols())
+{
+    matrix_.setObserver(this);
+}
+
+MatrixModel::~MatrixModel() { matrix_.setObserver(nullptr); }
+
+int MatrixModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : matrix_.Rows() - matrix_.FixedRows();
+}
+
+int MatrixModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : matrix_.Cols() - matrix_.FixedCols();
+}
+
+QVariant MatrixModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int r = gridRow(index);
+    const int c = gridCol(index);
+    if (!matrix_.contains(r, c))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return QString::fromStdString(matrix_.table()(r, c));
+    case Qt::BackgroundRole: {
+        const BgrColor color = matrix_.color(r, c);
+        if (color == kDefaultColor)
+            return {};
+        return toQColor(color);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant MatrixModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal) {
+        if (matrix_.FixedRows() == 0)
+            return section + matrix_.FixedCols();
+        const int c = section + matrix_.FixedCols();
+        return matrix_.contains(0, c) ? QString::fromStdString(matrix_.table()(0, c)) : QVariant();
+    }
+    if (matrix_.FixedCols() == 0)
+        return section + matrix_.FixedRows();
+    const int r = section + matrix_.FixedRows();
+    return matrix_.contains(r, 0) ? QString::fromStdString(matrix_.table()(r, 0)) : QVariant();
+}
+
+Qt::ItemFlags MatrixModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QModelIndex MatrixModel::indexOf(int row, int col) const
+{
+    return index(row - matrix_.FixedRows(), col - matrix_.FixedCols());
+}
+
+QColor MatrixModel::toQColor(BgrColor bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+BgrColor MatrixModel::fromQColor(const QColor& color)
+{
+    return static_cast<BgrColor>(color.red()) | (static_cast<BgrColor>(color.green()) << 8) |
+           (static_cast<BgrColor>(color.blue()) << 16);
+}
+
+void MatrixModel::cellChanged(int row, int col)
+{
+    if (row < matrix_.FixedRows() || col < matrix_.FixedCols()) {
+        if (row < matrix_.FixedRows() && col >= matrix_.FixedCols())
+            emit headerDataChanged(Qt::Horizontal, col - matrix_.FixedCols(), col - matrix_.FixedCols());
+        else if (col < matrix_.FixedCols() && row >= matrix_.FixedRows())
+            emit headerDataChanged(Qt::Vertical, row - matrix_.FixedRows(), row - matrix_.FixedRows());
+        return;
+    }
+    const QModelIndex i = indexOf(row, col);
+    emit dataChanged(i, i);
+}
+
+void MatrixModel::layoutChanged()
+{
+    // A reset costs nothing here: the view asks again only for what it shows.
+    beginResetModel();
+    endResetModel();
+    if (shownFixedRows_ != matrix_.FixedRows() || shownFixedCols_ != matrix_.FixedCols()) {
+        shownFixedRows_ = matrix_.FixedRows();
+        shownFixedCols_ = matrix_.FixedCols();
+        emit fixedChanged(shownFixedRows_, shownFixedCols_);
+    }
+    emit currentCellChanged(matrix_.Row(), matrix_.Col());
+}
+
+void MatrixModel::currentChanged(int row, int col) { emit currentCellChanged(row, col); }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Matrix.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+
+// A table model over the console grid's Matrix, so the view draws only what is visible.
+// A fixed row 0 or column 0 is not part of the body: it is given as the view's header.
+class MatrixModel : public QAbstractTableModel, public MatrixObserver {
+    Q_OBJECT
+public:
+    explicit MatrixModel(Matrix& matrix, QObject* parent = nullptr);
+    ~MatrixModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Grid cell <-> model index; an invalid index for a cell drawn as a header.
+    QModelIndex indexOf(int row, int col) const;
+    int gridRow(const QModelIndex& index) const { return index.row() + matrix_.FixedRows(); }
+    int gridCol(const QModelIndex& index) const { return index.column() + matrix_.FixedCols(); }
+
+    static QColor toQColor(BgrColor bgr);
+    static BgrColor fromQColor(const QColor& color);
+
+    Matrix& matrix() { return matrix_; }
+
+signals:
+    void fixedChanged(int fixedRows, int fixedCols);
+    void currentCellChanged(int row, int col);
+
+private:
+    void cellChanged(int row, int col) override;
+    void layoutChanged() override;
+    void currentChanged(int row, int col) override;
+
+    Matrix& matrix_;
+    int shownFixedRows_;
+    int shownFixedCols_;
+};

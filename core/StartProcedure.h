@@ -1,0 +1,6 @@
+#pragma once
+
+class App;
+
+// The program's entry: login, then the start screen.
+void runStartProcedure(App& app);

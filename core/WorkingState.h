@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/TextTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program-wide variables shared by every window. They outlive the console window, so the
+// clipboards, the bookmark and the load-time copies stay from one matrix to the next.
+// A value that may be Empty is a std::optional; an array that is not allocated is empty.
+struct WorkingState {
+    std::optional<long long> WorkCount;
+    std::optional<long long> LoopRow;
+    std::int16_t LoopCol = 0;
+
+    std::optional<int> LoadedRows;
+    std::optional<int> LoadedFields;
+
+    // The mark and its painted copy.
+    std::optional<int> MarkRow;
+    std::optional<int> MarkCol;
+    std::optional<int> MarkLitRow;
+    std::optional<int> MarkLitCol;
+    std::optional<bool> MarkActive;
+    std::optional<bool> MarkLit;
+    std::optional<bool> MarkNew;
+    std::optional<bool> NoMarkReported;
+    bool MarkRequest = false;
+
+    std::int16_t PresentRow = 0;
+
+    // The dragged selection.
+    std::optional<int> SelAnchorRow;
+    std::optional<int> SelAnchorCol;
+    std::optional<int> SelEndRow;
+    std::int16_t SelEndCol = 0;
+    std::optional<int> SelTop;
+    std::optional<int> SelLeft;
+    std::optional<int> SelBottom;
+    std::int16_t SelRight = 0;
+    std::optional<bool> SelShown;
+    bool SelHeld = false;
+
+    // Internal clipboards: entry k of RowClip is column k of a record, entry k of ColumnClip is
+    // row k of a field.
+    std::vector<std::string> ColumnClip;
+    std::vector<std::string> RowClip;
+    TextTable SelectionClip;
+
+    bool BookmarkTaken = false;
+    std::optional<int> BookmarkRows;
+    std::optional<int> BookmarkCols;
+    TextTable BookmarkCells;
+
+    // What the last load or keyboard entry brought in.
+    TextTable LoadedMatrix;
+    std::vector<std::string> RecordIds;
+    std::vector<std::string> FieldNames;
+
+    bool NewDatabase = false;
+    bool FreshCell = false;
+    bool AnsiKeys = false;
+    bool Loading = false;
+    std::int16_t PassKeyOption = 0;
+    std::int16_t SmoothField = 0;
+    std::string MessageTitle;
+};
+
+// The value of a working-state variable as text, for the scenario driver and diagnostics:
+// "Empty" for an empty variant, "True"/"False" for flags, digits for numbers, and for arrays
+// their entry count. Nothing for an unknown name.
+std::optional<std::string> describeState(const WorkingState& state, std::string_view name);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+class ItemError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads items separated by commas or line ends from UTF-8 text. A quoted item runs to its
+// closing quote (two quotes inside stand for one); an unquoted one to the next comma or line
+// end, trailing blanks removed.
+class ItemReader {
+public:
+    struct Item {
+        std::string text;
+        bool quoted = false;
+    };
+
+    explicit ItemReader(std::string text);
+
+    // True when nothing but blanks is left.
+    bool atEnd() const;
+    // Throws ItemError when no item is left.
+    Item next();
+    std::string readText() { return next().text; }
+    // An unquoted whole number; throws ItemError for anything else.
+    long long readWholeNumber();
+
+    static bool isNumber(const Item& item);
+
+private:
+    void skipBlanks();
+    void consumeSeparator();
+
+    std::string text_;
+    std::size_t pos_ = 0;
+};

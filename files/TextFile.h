@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// Text files of the program: written as UTF-8; read as UTF-8, or as Windows-1252 when the bytes
+// are not valid UTF-8 (files made by the older Windows program).
+namespace TextFile {
+
+std::string decode(const std::string& bytes);
+
+// The file's text as UTF-8, or nothing with *error set.
+std::optional<std::string> read(const QString& path, QString* error = nullptr);
+
+// Writes beside the target and replaces it only when everything was written, so a failure
+// leaves the old file whole. ownerOnly makes the file readable by its owner only.
+bool writeAtomically(const QString& path, const std::string& bytes, QString* error = nullptr,
+                     bool ownerOnly = false);
+
+} // namespace TextFile

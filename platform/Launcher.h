@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts another program without a shell and without waiting.
+class Launcher {
+public:
+    enum class WindowState { Normal, Minimized, Maximized, Hidden };
+    virtual ~Launcher() = default;
+    // Splits the command line into a program and its arguments; false when it cannot start.
+    virtual bool start(const QString& commandLine, WindowState state = WindowState::Normal) = 0;
+
+    // Program first, then its arguments; double quotes group words with blanks.
+    static QStringList split(const QString& commandLine);
+};

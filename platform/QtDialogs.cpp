@@ -1,0 +1,128 @@
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Dialogs::Buttons b)
+{
+    switch (b) {
+    case Dialogs::Buttons::OK: return QMessageBox::Ok;
+    case Dialogs::Buttons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Dialogs::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Dialogs::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Dialogs::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Dialogs::Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+Dialogs::Button fromStandard(int b)
+{
+    switch (b) {
+    case QMessageBox::Cancel: return Dialogs::Button::Cancel;
+    case QMessageBox::Yes: return Dialogs::Button::Yes;
+    case QMessageBox::No: return Dialogs::Button::No;
+    case QMessageBox::Retry: return Dialogs::Button::Retry;
+    case QMessageBox::Abort: return Dialogs::Button::Abort;
+    case QMessageBox::Ignore: return Dialogs::Button::Ignore;
+    default: return Dialogs::Button::OK;
+    }
+}
+
+QMessageBox::Icon messageIcon(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Information: return QMessageBox::Information;
+    case Dialogs::Icon::Question: return QMessageBox::Question;
+    case Dialogs::Icon::Exclamation: return QMessageBox::Warning;
+    case Dialogs::Icon::Critical: return QMessageBox::Critical;
+    case Dialogs::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "*.txt" becomes "*.txt (*.txt)" so the dialog shows the pattern it filters by.
+QString nameFilter(const QString& filter)
+{
+    if (filter.isEmpty())
+        return QString();
+    if (filter.contains(QLatin1Char('|'))) {
+        QStringList parts = filter.split(QLatin1Char('|'));
+        QStringList out;
+        for (int i = 0; i + 1 < parts.size(); i += 2)
+            out << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        return out.join(QStringLiteral(";;"));
+    }
+    return filter + QStringLiteral(" (") + filter + QLatin1Char(')');
+}
+
+QString title(const QString& t) { return t.isEmpty() ? QApplication::applicationName() : t; }
+
+} // namespace
+
+Dialogs::Button QtDialogs::message(const QString& text, const QString& t, Icon icon, Buttons buttons)
+{
+    QMessageBox box(messageIcon(icon), title(t), text, standardButtons(buttons), QApplication::activeWindow());
+    return fromStandard(box.exec());
+}
+
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& t, const QString& defaultText,
+                                        bool masked)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title(t));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::openFile(const FileRequest& r)
+{
+    QFileDialog::Options options;
+    if (r.hideReadOnly)
+        options |= QFileDialog::ReadOnly;
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, startFolder_,
+                                                      nameFilter(r.filter), nullptr, options);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileRequest& r)
+{
+    QFileDialog::Options options;
+    if (!r.overwritePrompt)
+        options |= QFileDialog::DontConfirmOverwrite;
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, startFolder_,
+                                                      nameFilter(r.filter), nullptr, options);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QFont> QtDialogs::font(const QFont& current)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, current, QApplication::activeWindow());
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QColor> QtDialogs::color(const QColor& current)
+{
+    const QColor chosen = QColorDialog::getColor(current, QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    Button message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
+                                 bool masked) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QFont> font(const QFont& current) override;
+    std::optional<QColor> color(const QColor& current) override;
+
+    // The folder file dialogs open in.
+    void setStartFolder(const QString& folder) { startFolder_ = folder; }
+
+private:
+    QString startFolder_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class Dialogs;
+class DriveMap;
+class Settings;
+class Session;
+class BusyCursor;
+class Clock;
+class Launcher;
+class Rng;
+
+// The platform services handed to every window.
+struct Services {
+    Dialogs& dialogs;
+    DriveMap& drive;
+    Settings& settings;
+    Session& session;
+    BusyCursor& busy;
+    Clock& clock;
+    Launcher& launcher;
+    Rng& rng;
+};

@@ -1,0 +1,65 @@
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+
+namespace {
+const QString kDriveRoot = QStringLiteral("drive/root");
+const QString kMasterHash = QStringLiteral("security/masterPasswordHash");
+// Hash of the master password the program has always shipped with; the setting replaces it.
+const QString kDefaultMasterHash = QStringLiteral(
+    "$argon2id$v=19$m=65536,t=2,p=1$9DsgcnORCKFuEeRiv4iUhw$1dUSgsmB3efxeQvsp5vveQbNxbhCowiJ87RBhEwWZaE");
+
+QString xdgFolder(const char* variable, const QString& fallbackUnderHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty())
+        return value;
+    return QDir::homePath() + QLatin1Char('/') + fallbackUnderHome;
+}
+} // namespace
+
+Settings::Settings(const QString& filePath)
+    : settings_(filePath.isEmpty() ? defaultFilePath() : filePath, QSettings::IniFormat)
+{
+}
+
+QString Settings::defaultFilePath()
+{
+    return xdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/tabrix/tabrix.ini");
+}
+
+QString Settings::defaultDriveRoot()
+{
+    return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/tabrix/drive-c");
+}
+
+QString Settings::driveRoot() const { return settings_.value(kDriveRoot, defaultDriveRoot()).toString(); }
+
+void Settings::setDriveRoot(const QString& root)
+{
+    settings_.setValue(kDriveRoot, root);
+    settings_.sync();
+}
+
+QString Settings::masterPasswordHash() const
+{
+    return settings_.value(kMasterHash, kDefaultMasterHash).toString();
+}
+
+void Settings::setMasterPasswordHash(const QString& hash)
+{
+    settings_.setValue(kMasterHash, hash);
+    settings_.sync();
+}
+
+QString Settings::value(const QString& key, const QString& defaultValue) const
+{
+    return settings_.value(key, defaultValue).toString();
+}
+
+void Settings::setValue(const QString& key, const QString& value)
+{
+    settings_.setValue(key, value);
+    settings_.sync();
+}

@@ -1,0 +1,111 @@
+#include "tests/support/ScriptedDialogs.h"
+
+namespace {
+Dialogs::Button firstButton(Dialogs::Buttons set)
+{
+    switch (set) {
+    case Dialogs::Buttons::YesNo:
+    case Dialogs::Buttons::YesNoCancel: return Dialogs::Button::Yes;
+    case Dialogs::Buttons::RetryCancel: return Dialogs::Button::Retry;
+    case Dialogs::Buttons::AbortRetryIgnore: return Dialogs::Button::Abort;
+    default: return Dialogs::Button::OK;
+    }
+}
+} // namespace
+
+std::vector<ScriptedDialogs::Call> ScriptedDialogs::messages() const
+{
+    std::vector<Call> out;
+    for (const Call& c : calls_)
+        if (c.kind == Kind::Message)
+            out.push_back(c);
+    return out;
+}
+
+ScriptedDialogs::Call ScriptedDialogs::takeCall()
+{
+    if (!hasPending())
+        throw std::logic_error("no dialog call left");
+    return calls_[taken_++];
+}
+
+bool ScriptedDialogs::queuesEmpty() const
+{
+    return buttons_.empty() && inputs_.empty() && files_.empty() && fonts_.empty() && colors_.empty();
+}
+
+void ScriptedDialogs::clear()
+{
+    buttons_.clear();
+    inputs_.clear();
+    files_.clear();
+    fonts_.clear();
+    colors_.clear();
+    calls_.clear();
+    taken_ = 0;
+}
+
+Dialogs::Button ScriptedDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons)
+{
+    Call call{Kind::Message, text, title, icon, buttons, {}, false, {}};
+    calls_.push_back(call);
+    if (buttons_.empty()) {
+        if (defaultButtons_)
+            return firstButton(buttons);
+        throw NoAnswer("no answer queued for the message \"" + text.toStdString() + "\"");
+    }
+    const Button b = buttons_.front();
+    buttons_.pop_front();
+    return b;
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
+                                              const QString& defaultText, bool masked)
+{
+    calls_.push_back(Call{Kind::Input, prompt, title, Icon::None, Buttons::OK, defaultText, masked, {}});
+    if (inputs_.empty())
+        throw NoAnswer("no answer queued for the input box \"" + prompt.toStdString() + "\"");
+    auto answer = inputs_.front();
+    inputs_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::fileAnswer(Kind kind, const FileRequest& request)
+{
+    calls_.push_back(Call{kind, request.title, request.title, Icon::None, Buttons::OK, {}, false, request});
+    if (files_.empty())
+        throw NoAnswer("no answer queued for the file dialog \"" + request.title.toStdString() + "\"");
+    auto answer = files_.front();
+    files_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const FileRequest& request)
+{
+    return fileAnswer(Kind::OpenFile, request);
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const FileRequest& request)
+{
+    return fileAnswer(Kind::SaveFile, request);
+}
+
+std::optional<QFont> ScriptedDialogs::font(const QFont&)
+{
+    calls_.push_back(Call{Kind::Font, {}, {}, Icon::None, Buttons::OK, {}, false, {}});
+    if (fonts_.empty())
+        throw NoAnswer("no answer queued for the font dialog");
+    auto answer = fonts_.front();
+    fonts_.pop_front();
+    return answer;
+}
+
+std::optional<QColor> ScriptedDialogs::color(const QColor&)
+{
+    calls_.push_back(Call{Kind::Color, {}, {}, Icon::None, Buttons::OK, {}, false, {}});
+    if (colors_.empty())
+        throw NoAnswer("no answer queued for the colour dialog");
+    auto answer = colors_.front();
+    colors_.pop_front();
+    return answer;
+}

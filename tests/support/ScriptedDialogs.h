@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+// Answers from a queue and records every call, so a test asserts the exact text, title, icon
+// and buttons of each message. A dialog with no queued answer throws NoAnswer.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct NoAnswer : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color };
+
+    struct Call {
+        Kind kind;
+        QString text; // message text, input prompt, file dialog title
+        QString title;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::OK;
+        QString defaultText;
+        bool masked = false;
+        FileRequest file;
+    };
+
+    // Queued answers, one queue per kind of dialog.
+    void answerButton(Button b) { buttons_.push_back(b); }
+    void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    void answerFile(std::optional<QString> localPath) { files_.push_back(std::move(localPath)); }
+    void answerFont(std::optional<QFont> f) { fonts_.push_back(std::move(f)); }
+    void answerColor(std::optional<QColor> c) { colors_.push_back(std::move(c)); }
+
+    // When set, a message with no queued answer gets the first button of its set instead of
+    // throwing (OK, Yes, Retry, Abort).
+    void setDefaultButtons(bool on) { defaultButtons_ = on; }
+
+    const std::vector<Call>& calls() const { return calls_; }
+    std::vector<Call> messages() const;
+    // Calls not yet taken by takeCall(), in order.
+    bool hasPending() const { return taken_ < calls_.size(); }
+    const Call* peekCall() const { return hasPending() ? &calls_[taken_] : nullptr; }
+    Call takeCall();
+    bool queuesEmpty() const;
+    void clear();
+
+    Button message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
+                                 bool masked) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QFont> font(const QFont& current) override;
+    std::optional<QColor> color(const QColor& current) override;
+
+private:
+    std::optional<QString> fileAnswer(Kind kind, const FileRequest& request);
+
+    std::deque<Button> buttons_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QFont>> fonts_;
+    std::deque<std::optional<QColor>> colors_;
+    std::vector<Call> calls_;
+    std::size_t taken_ = 0;
+    bool defaultButtons_ = false;
+};

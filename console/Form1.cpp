@@ -16,3 +16,8 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
 }
 
 Form1::~Form1() = default;
+
+void Form1::focusGrid() { grid_->setFocus(); }
+
+void Form1::setRecordNames(const std::vector<std::string>&) {}
+void Form1::setFieldNames(const std::vector<std::string>&) {}

@@ -75,6 +75,9 @@ frmStartup::frmStartup(App& app) : app_(app)
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     auto* LBLvorn = new ClickableLabel(QStringLiteral("by VORN"), central);
     LBLvorn->setObjectName(QStringLiteral("LBLvorn"));
+    for (QLabel* link :
+         {static_cast<QLabel*>(lblWhat), static_cast<QLabel*>(lblDisclaimer), static_cast<QLabel*>(LBLvorn)})
+        link->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
     auto* links = new QHBoxLayout;
     links->addWidget(lblWhat);
     links->addStretch();
@@ -82,6 +85,7 @@ frmStartup::frmStartup(App& app) : app_(app)
     links->addStretch();
     links->addWidget(LBLvorn);
     layout->addLayout(links);
+    central->setMinimumWidth(460);
     setCentralWidget(central);
 
     connect(cmdImmediate, &QPushButton::clicked, this, &frmStartup::cmdImmediate_Click);

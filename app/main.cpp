@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/DriveSeed.h"
 #include "core/StartProcedure.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
@@ -21,6 +22,13 @@ int main(int argc, char** argv)
     QtLauncher launcher;
     StdRng rng;
     App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng});
+
+    // A first run (or a tree someone thinned out) gets the shipped folders and texts back.
+    const DriveSeed::Result seeded = DriveSeed::seed(drive);
+    if (!seeded.ok())
+        dialogs.message(QStringLiteral("Tabrix could not prepare its drive C folder %1:\n%2")
+                            .arg(drive.root(), seeded.errors.join(QLatin1Char('\n'))),
+                        QString(), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
 
     runStartProcedure(app);
     if (session.ended())

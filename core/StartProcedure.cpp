@@ -1,6 +1,23 @@
 #include "core/StartProcedure.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
+#include "core/frmLogin.h"
+#include "core/frmStartup.h"
+#include "platform/Session.h"
 
-void runStartProcedure(App& app) { app.forms.get<Form1>()->show(); }
+void runStartProcedure(App& app)
+{
+    frmLogin* login = app.forms.get<frmLogin>();
+    QObject::connect(
+        login, &frmLogin::answered, login,
+        [&app](bool ok) {
+            if (!ok) {
+                app.services.session.endProgram();
+                return;
+            }
+            app.state.MarkActive = false;
+            app.forms.get<frmStartup>()->show();
+        },
+        Qt::SingleShotConnection);
+    login->open();
+}

@@ -2,5 +2,7 @@
 
 class App;
 
-// The program's entry: login, then the start screen.
+// The program's entry: the login window opens (window-modal) and this returns at once; its
+// answer continues the start-up: Cancel ends the program, OK clears MarkActive and shows the
+// start screen.
 void runStartProcedure(App& app);

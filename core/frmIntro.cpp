@@ -1,8 +1,167 @@
 #include "core/frmIntro.h"
 
-#include <QRadioButton>
+#include "console/Form1.h"
+#include "core/App.h"
+#include "files/frmInput.h"
+#include "platform/Session.h"
 
-frmIntro::frmIntro(App& app) : app_(app) { setWindowTitle(QStringLiteral("Tabrix Input Format")); }
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr std::size_t kOptionCount = 4;
+
+std::array<frmIntro::OptionHandler, kOptionCount>& handlers()
+{
+    static std::array<frmIntro::OptionHandler, kOptionCount> table;
+    return table;
+}
+
+QLabel* heading(const QString& text, int pointSize, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setPointSize(pointSize);
+    f.setBold(true);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+void frmIntro::setOptionHandler(Option option, OptionHandler handler)
+{
+    handlers()[static_cast<std::size_t>(option)] = std::move(handler);
+}
+
+QString frmIntro::optionName(Option option)
+{
+    switch (option) {
+    case Option::TabrixDatabase: return QStringLiteral("optFileSelect");
+    case Option::AsciiText: return QStringLiteral("optASCIIIN");
+    case Option::AccessMdb: return QStringLiteral("optAccessIn");
+    case Option::ExcelCsv: return QStringLiteral("optdBaseIn");
+    }
+    return QString();
+}
+
+frmIntro::frmIntro(App& app) : app_(app)
+{
+    setWindowTitle(QStringLiteral("Tabrix Input Format"));
+    setWindowState(Qt::WindowMaximized);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title1 = heading(QStringLiteral("Database/Matrix  Creation"), 22, this);
+    title1->setObjectName(QStringLiteral("lblCreation"));
+    auto* title2 = heading(QStringLiteral("and a Portal to data analysis methods"), 16, this);
+    title2->setObjectName(QStringLiteral("lblPortal"));
+    auto* title3 = heading(
+        QStringLiteral(
+            "data moments,correlation,ANOVA,t-tests,Passkey,cash-flow,random generators,sales forecasting"),
+        11, this);
+    title3->setObjectName(QStringLiteral("lblMethods"));
+    layout->addWidget(title1);
+    layout->addWidget(title2);
+    layout->addWidget(title3);
+
+    auto* cmdPresto = new QPushButton(QStringLiteral("PRESTO"), this);
+    cmdPresto->setObjectName(QStringLiteral("cmdPresto"));
+    cmdPresto->setToolTip(QStringLiteral("Go Edit Now"));
+    cmdPresto->setMinimumHeight(40);
+
+    auto* fraSource = new QGroupBox(QStringLiteral("Input source"), this);
+    fraSource->setObjectName(QStringLiteral("fraInputSource"));
+    new QVBoxLayout(fraSource);
+    auto* optKeyboardSelect = addOption(fraSource, "optKeyboardSelect", QStringLiteral("    Keyboard"),
+                                        QStringLiteral("All input from Keyboard"));
+    addOption(fraSource, "optFileSelect", QStringLiteral("Tabrix Database"),
+              QStringLiteral("Input from C:\\VORN\\Test\\*.txt in Tabrix format"));
+    addOption(fraSource, "optASCIIIN", QStringLiteral("ASCII Text File"),
+              QStringLiteral("Input from C:\\VORN\\Test\\*.txt ASCII data"));
+
+    auto* fraOptional = new QGroupBox(QStringLiteral("Optional Input Formats"), this);
+    fraOptional->setObjectName(QStringLiteral("fraOptionalFormats"));
+    new QVBoxLayout(fraOptional);
+    addOption(fraOptional, "optAccessIn", QStringLiteral("MS Access MDB File"),
+              QStringLiteral("DatabaseName=C:\\VORN|TEST\\NWIND.MDB,RecordSource=Customers"));
+    addOption(fraOptional, "optdBaseIn", QStringLiteral("EXCEL-csv"), QString());
+    addOption(fraOptional, "optLotusIn", QStringLiteral("Lotus"), QString())->setEnabled(false);
+    addOption(fraOptional, "optParadoxIn", QStringLiteral("Paradox"), QString())->setEnabled(false);
+
+    auto* frames = new QHBoxLayout;
+    frames->addStretch();
+    frames->addWidget(fraSource);
+    frames->addWidget(fraOptional);
+    frames->addStretch();
+
+    auto* cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    auto* middle = new QHBoxLayout;
+    middle->addStretch();
+    middle->addWidget(cmdPresto);
+    middle->addStretch();
+    layout->addLayout(middle);
+    layout->addLayout(frames);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(cmdExit);
+    bottom->addStretch();
+    layout->addLayout(bottom);
+    layout->addStretch();
+
+    auto* lblNorvane = heading(QStringLiteral("Norvane Data Systems"), 12, this);
+    lblNorvane->setObjectName(QStringLiteral("lblNorvane"));
+    auto* lblLogo = heading(QStringLiteral("VORN"), 28, this);
+    lblLogo->setObjectName(QStringLiteral("lblLogo"));
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(lblLogo);
+    footer->addStretch();
+    footer->addWidget(lblNorvane);
+    layout->addLayout(footer);
+
+    // The Access import fills this grid before it hands the table to the console.
+    MSFlexGrid1_ = new QTableView(this);
+    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1_->hide();
+
+    connect(cmdPresto, &QPushButton::clicked, this, &frmIntro::cmdPresto_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmIntro::cmdExit_Click);
+    connect(optKeyboardSelect, &QRadioButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            optKeyboardSelect_Click();
+    });
+    for (Option option : {Option::TabrixDatabase, Option::AsciiText, Option::AccessMdb, Option::ExcelCsv}) {
+        auto* button = findChild<QRadioButton*>(optionName(option));
+        // Choosing starts the loader; clearing the option starts nothing.
+        connect(button, &QRadioButton::toggled, this, [this, option](bool chosen) {
+            const OptionHandler& handler = handlers()[static_cast<std::size_t>(option)];
+            if (chosen && handler)
+                handler(app_);
+        });
+    }
+}
+
+QRadioButton* frmIntro::addOption(QWidget* frame, const char* name, const QString& caption,
+                                  const QString& toolTip)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(QString::fromLatin1(name));
+    if (!toolTip.isEmpty())
+        option->setToolTip(toolTip);
+    frame->layout()->addWidget(option);
+    return option;
+}
 
 void frmIntro::clearOptions(const QStringList& names)
 {
@@ -13,4 +172,50 @@ void frmIntro::clearOptions(const QStringList& names)
             option->setChecked(false);
             option->setAutoExclusive(exclusive);
         }
+}
+
+void frmIntro::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    MSFlexGrid1_->setGeometry(contentsRect());
+}
+
+void frmIntro::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close does what EXIT does.
+    event->accept();
+    if (!app_.services.session.ended())
+        cmdExit_Click();
+}
+
+void frmIntro::cmdPresto_Click()
+{
+    WorkingState& state = app_.state;
+    state.NewDatabase = true;
+    Form1* console = app_.forms.get<Form1>();
+    Matrix& grid = console->matrix();
+    grid.resize(25, 10);
+    state.ColumnClip.assign(26, std::string());
+    state.RowClip.assign(11, std::string());
+    console->setEnabled(true);
+    console->show();
+    grid.setFixedCols(0);
+    grid.setFixedRows(0);
+    grid.setCurrent(0, 0);
+    console->focusGrid();
+    app_.forms.unload<frmIntro>();
+}
+
+void frmIntro::cmdExit_Click()
+{
+    app_.forms.unload<frmIntro>();
+    app_.services.session.endProgram();
+}
+
+void frmIntro::optKeyboardSelect_Click()
+{
+    frmInput* keyboard = app_.forms.get<frmInput>();
+    keyboard->show();
+    keyboard->raise();
+    keyboard->activateWindow();
 }

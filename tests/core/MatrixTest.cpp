@@ -25,7 +25,8 @@ TEST(Matrix, ResizeKeepsTheCommonRectangleAndEmptiesNewCells)
         ASSERT_EQ(m.Cols(), to.cols);
         for (int r = 0; r < to.rows; ++r)
             for (int c = 0; c < to.cols; ++c) {
-                const std::string expected = (r < 4 && c < 5) ? std::to_string(r) + "," + std::to_string(c) : "";
+                const std::string expected =
+                    (r < 4 && c < 5) ? std::to_string(r) + "," + std::to_string(c) : "";
                 EXPECT_EQ(m.cell(r, c), expected) << to.rows << "x" << to.cols << " at " << r << "," << c;
             }
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that answers a click, as the start screen's "What is Tabrix?" does.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

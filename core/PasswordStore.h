@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class DriveMap;
+
+// The login password file: one quoted item on one line. The item is an Argon2id hash string;
+// files made by the older program hold the password itself and are rewritten with its hash the
+// first time that password is typed.
+class PasswordStore {
+public:
+    // The one name the program reads and writes the file under.
+    static QString windowsPath() { return QStringLiteral("c:\\vorn\\Unit53\\UNit53.txt"); }
+
+    explicit PasswordStore(const DriveMap& drive) : drive_(drive) {}
+
+    enum class Verdict {
+        Accepted,   // the typed password is the stored one
+        Wrong,      // it is not
+        FirstRun,   // there is no password file yet
+        Unreadable, // the file exists but cannot be read or holds no item: nobody can pass
+    };
+    struct Check {
+        Verdict verdict = Verdict::Unreadable;
+        // Why the file could not be read (Unreadable), or why an accepted clear-text file could
+        // not be rewritten with the hash (Accepted; the file is then left as it was).
+        QString error;
+    };
+
+    Check check(std::string_view typed) const;
+
+    // Writes the hash of the password, creating the folder when missing. The file is replaced
+    // whole and readable by its owner only; false with *error set when that failed.
+    bool store(std::string_view password, QString* error = nullptr) const;
+
+    // Where the file is on this machine.
+    QString localPath() const;
+
+    // Argon2id hash string (crypto_pwhash_str, interactive limits), or nothing when hashing failed.
+    static std::optional<std::string> hash(std::string_view password);
+    static bool verify(std::string_view hashString, std::string_view password);
+    static bool isHash(std::string_view item);
+    // Overwrites a copy of a password before it is let go.
+    static void wipe(std::string& s);
+
+private:
+    const DriveMap& drive_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+class App;
+class QTextEdit;
+
+// Holds the disclaimer text for its message box; loaded, never shown.
+class frmDisclaimer : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDisclaimer(App& app);
+
+    QTextEdit* Text1 = nullptr;
+};

@@ -1,0 +1,158 @@
+#include "core/PasswordStore.h"
+#include "platform/DriveMap.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class PasswordFile : public ::testing::Test {
+protected:
+    // Folders that do not exist yet keep the spelling of the program's name for the file.
+    QString path() const { return drive.toLocal(PasswordStore::windowsPath()); }
+    void write(const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path()).path());
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray read() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The one item of the file, without its quotes and line end.
+    std::string storedItem() const
+    {
+        const QByteArray bytes = read();
+        if (!bytes.startsWith('"') || !bytes.endsWith("\"\r\n"))
+            return {};
+        return bytes.mid(1, bytes.size() - 4).toStdString();
+    }
+    ino_t inode() const
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path()).constData(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    QTemporaryDir dir;
+    DriveMap drive{dir.path()};
+    PasswordStore store{drive};
+};
+
+using Verdict = PasswordStore::Verdict;
+
+TEST_F(PasswordFile, ChecksTypedPasswordsAgainstWhatTheFileHolds)
+{
+    const QByteArray hashFile = "\"" + QByteArray::fromStdString(*PasswordStore::hash("secret")) + "\"\r\n";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::string typed;
+        Verdict verdict;
+        bool rewritten; // true: the file now holds a hash of the typed password
+    };
+    const Case cases[] = {
+        {"hash, right", hashFile, "secret", Verdict::Accepted, false},
+        {"hash, wrong", hashFile, "Secret", Verdict::Wrong, false},
+        {"hash, empty typed", hashFile, "", Verdict::Wrong, false},
+        {"clear text, right", "\"secret\"\r\n", "secret", Verdict::Accepted, true},
+        {"clear text, wrong", "\"secret\"\r\n", "secre", Verdict::Wrong, false},
+        {"clear text, unquoted", "secret\r\n", "secret", Verdict::Accepted, true},
+        {"clear text, empty password", "\"\"\r\n", "", Verdict::Accepted, true},
+        {"clear text, Windows-1252", "\"P\xe4sswort\"\r\n", "P\xc3\xa4sswort", Verdict::Accepted, true},
+        {"clear text, comma inside", "\"a,b\"\r\n", "a,b", Verdict::Accepted, true},
+        {"empty file", "", "", Verdict::Unreadable, false},
+        {"only line ends", " \r\n\r\n", "", Verdict::Unreadable, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.file);
+        const ino_t before = inode();
+        const PasswordStore::Check check = store.check(c.typed);
+        EXPECT_EQ(check.verdict, c.verdict);
+        EXPECT_TRUE(check.error.isEmpty() == (c.verdict != Verdict::Unreadable)) << check.error.toStdString();
+        if (c.rewritten) {
+            const std::string item = storedItem();
+            EXPECT_TRUE(PasswordStore::isHash(item)) << item;
+            EXPECT_TRUE(PasswordStore::verify(item, c.typed));
+            EXPECT_FALSE(!c.typed.empty() && read().contains(QByteArray::fromStdString(c.typed)));
+            EXPECT_EQ(QFileInfo(path()).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ReadUser | QFileDevice::WriteUser);
+            // The next login checks against the hash.
+            EXPECT_EQ(store.check(c.typed).verdict, Verdict::Accepted);
+        } else {
+            EXPECT_EQ(read(), c.file);
+            EXPECT_EQ(inode(), before) << "the file was replaced though nothing changed";
+        }
+    }
+}
+
+TEST_F(PasswordFile, MissingFileIsAFirstRunAndStoreCreatesIt)
+{
+    EXPECT_EQ(store.check("anything").verdict, Verdict::FirstRun);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(path()).path()));
+
+    QString error;
+    ASSERT_TRUE(store.store("new one", &error)) << error.toStdString();
+    EXPECT_EQ(store.localPath(), path());
+    EXPECT_FALSE(read().contains("new one"));
+    EXPECT_TRUE(PasswordStore::verify(storedItem(), "new one"));
+    EXPECT_EQ(QFileInfo(path()).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(store.check("new one").verdict, Verdict::Accepted);
+    EXPECT_EQ(store.check("New one").verdict, Verdict::Wrong);
+}
+
+TEST_F(PasswordFile, FindsTheFileWhateverItsCase)
+{
+    QDir().mkpath(dir.path() + "/vorn/unit53");
+    QFile f(dir.path() + "/vorn/unit53/unit53.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"old\"\r\n");
+    f.close();
+    EXPECT_EQ(store.check("old").verdict, Verdict::Accepted);
+    // Rewritten in place, not beside it under another spelling.
+    EXPECT_EQ(QDir(dir.path() + "/vorn/unit53").entryList(QDir::Files), QStringList{"unit53.txt"});
+}
+
+TEST_F(PasswordFile, UnreadableFileAndFailedWritesAreReported)
+{
+    // A folder where the file should be cannot be read as the file.
+    QDir().mkpath(path());
+    const PasswordStore::Check check = store.check("x");
+    EXPECT_EQ(check.verdict, Verdict::Unreadable);
+    EXPECT_FALSE(check.error.isEmpty());
+    EXPECT_FALSE(store.store("x"));
+    QDir(dir.path() + "/vorn").removeRecursively();
+
+    // A plain file where the folder should be: nothing can be created below it.
+    QDir().mkpath(dir.path() + "/vorn");
+    QFile blocker(dir.path() + "/vorn/Unit53");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString error;
+    EXPECT_FALSE(store.store("x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(MasterPassword, DefaultHashIsTheShippedMasterPassword)
+{
+    QTemporaryDir dir;
+    const Settings settings(dir.path() + "/tabrix.ini");
+    const std::string hash = settings.masterPasswordHash().toStdString();
+    EXPECT_TRUE(PasswordStore::verify(hash, "Quendrily"));
+    for (const char* wrong : {"quendrily", "Quendril", "Quendrily ", ""})
+        EXPECT_FALSE(PasswordStore::verify(hash, wrong)) << wrong;
+    EXPECT_FALSE(PasswordStore::verify("not a hash", "Quendrily"));
+}
+
+} // namespace

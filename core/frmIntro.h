@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextTable.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -22,4 +24,6 @@ public:
 
 private:
     App& app_;
+    // The Access table, read when the chooser loads (the hidden grid MSFlexGrid1).
+    TextTable accessSource_;
 };

@@ -1,3 +1,6 @@
 #include "files/frmSaveFile.h"
 
-frmSaveFile::frmSaveFile(App& app) : app_(app) { setWindowTitle(QStringLiteral("Tabrix File Save")); }
+frmSaveFile::frmSaveFile(App& app) : app_(app)
+{
+    setWindowTitle(QStringLiteral("Tabrix File Save"));
+}

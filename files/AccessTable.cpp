@@ -97,7 +97,7 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
     if (!def)
         return fail(error, databasePath,
                     QStringLiteral("no table \"%1\"").arg(QString::fromStdString(tableName)));
-    if (!mdb_read_columns(def.get()) || !mdb_rewind_table(def.get()))
+    if (!mdb_read_columns(def.get()) || mdb_rewind_table(def.get()) != 0)
         return fail(error, databasePath,
                     QStringLiteral("the table \"%1\" cannot be read").arg(QString::fromStdString(tableName)));
 

@@ -21,8 +21,10 @@ frmIntro::frmIntro(App& app) : app_(app)
     option("optFileSelect", QStringLiteral("Tabrix Database"), [this] { loadDatabaseFile(app_); });
     option("optASCIIIN", QStringLiteral("ASCII Text File"),
            [this] { importDelimited(app_, DelimitedOption::AsciiText); });
-    option("optAccessIn", QStringLiteral("MS Access MDB File"), [this] { importAccess(app_, accessSource_); });
-    option("optdBaseIn", QStringLiteral("EXCEL-csv"), [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
+    option("optAccessIn", QStringLiteral("MS Access MDB File"),
+           [this] { importAccess(app_, accessSource_); });
+    option("optdBaseIn", QStringLiteral("EXCEL-csv"),
+           [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
     accessSource_ = readAccessSource(app_);
 }
 

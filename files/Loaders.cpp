@@ -95,7 +95,8 @@ void showChooser(App& app)
 void loadDatabaseFile(App& app)
 {
     WorkingState& s = app.state;
-    const std::optional<QString> path = app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
+    const std::optional<QString> path =
+        app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
 
     std::optional<DatabaseFile::Contents> contents;
     Form1* console = nullptr;
@@ -164,8 +165,9 @@ void importDelimited(App& app, DelimitedOption option)
         table = DelimitedImport::read(*path, settings);
     }
     if (!table) {
-        app.services.dialogs.message(QStringLiteral(" Input ASCII File Error"), QStringLiteral("Ascii file error"),
-                                     Dialogs::Icon::None, Dialogs::Buttons::OK);
+        app.services.dialogs.message(QStringLiteral(" Input ASCII File Error"),
+                                     QStringLiteral("Ascii file error"), Dialogs::Icon::None,
+                                     Dialogs::Buttons::OK);
         clearChooserOptions(app, optionNames(settings.clearedOnFailure));
         return;
     }
@@ -199,9 +201,10 @@ TextTable readAccessSource(App& app)
         AccessTable::read(app.services.drive.toLocal(kAccessDatabase), kAccessTable, &error);
     if (table && table->rows() >= 1 && table->cols() >= 1)
         return std::move(*table);
-    app.services.dialogs.message(QStringLiteral("The table \"%1\" of the Access database %2 could not be read.\n\n%3")
-                                     .arg(QString::fromStdString(kAccessTable), kAccessDatabase, error),
-                                 QStringLiteral("MS Access MDB File"), Dialogs::Icon::Exclamation);
+    app.services.dialogs.message(
+        QStringLiteral("The table \"%1\" of the Access database %2 could not be read.\n\n%3")
+            .arg(QString::fromStdString(kAccessTable), kAccessDatabase, error),
+        QStringLiteral("MS Access MDB File"), Dialogs::Icon::Exclamation);
     return TextTable(kEmptySourceSize, kEmptySourceSize);
 }
 

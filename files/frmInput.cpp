@@ -95,9 +95,9 @@ std::optional<int> frmInput::askCount(const QString& prompt, const QString& titl
             if (whole >= 1 && whole <= kMaxRecords)
                 return static_cast<int>(whole);
         }
-        const Dialogs::Button b =
-            dialogs.message(QStringLiteral("Non-Integer Input"), QString::fromStdString(app_.state.MessageTitle),
-                            Dialogs::Icon::Question, Dialogs::Buttons::RetryCancel);
+        const Dialogs::Button b = dialogs.message(QStringLiteral("Non-Integer Input"),
+                                                  QString::fromStdString(app_.state.MessageTitle),
+                                                  Dialogs::Icon::Question, Dialogs::Buttons::RetryCancel);
         if (b != Dialogs::Button::Retry)
             return std::nullopt;
     }

@@ -60,9 +60,10 @@ bool frmSaveFile::confirmAmbiguousCells()
     if (!cell)
         return true;
     const QString text =
-        QStringLiteral("The cell in row %1, column %2 holds %3. The comma-separated file has no way to keep it "
-                       "apart from its own separators, so reading the file back will split or change that "
-                       "cell (and any other like it).\n\nWrite the file anyway?")
+        QStringLiteral(
+            "The cell in row %1, column %2 holds %3. The comma-separated file has no way to keep it "
+            "apart from its own separators, so reading the file back will split or change that "
+            "cell (and any other like it).\n\nWrite the file anyway?")
             .arg(cell->row)
             .arg(cell->col)
             .arg(whatItHolds(grid(cell->row, cell->col)));
@@ -95,7 +96,8 @@ void frmSaveFile::save(Format format)
         BusyCursor::Scope busy(app_.services.busy);
         const TextTable& grid = app_.matrix().table();
         // Both writers replace the file only once everything is written: a failure keeps the old one.
-        written = format == Format::Database ? DatabaseFile::write(*path, grid) : CsvExport::write(*path, grid);
+        written =
+            format == Format::Database ? DatabaseFile::write(*path, grid) : CsvExport::write(*path, grid);
     }
     console->show();
     if (!written) {

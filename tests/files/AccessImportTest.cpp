@@ -43,10 +43,10 @@ TEST_F(AccessImport, OrdersFillTheConsole)
     const Matrix& m = t.app.matrix();
     ASSERT_EQ(m.Rows(), 831);
     ASSERT_EQ(m.Cols(), 15);
-    const std::vector<std::string> names = {"",          "OrderID",     "CustomerID",   "EmployeeID", "OrderDate",
-                                            "RequiredDate", "ShippedDate", "ShipVia",     "Freight",    "ShipName",
-                                            "ShipAddress",  "ShipCity",    "ShipRegion",  "ShipPostalCode",
-                                            "ShipCountry"};
+    const std::vector<std::string> names = {"",           "OrderID",        "CustomerID",  "EmployeeID",
+                                            "OrderDate",  "RequiredDate",   "ShippedDate", "ShipVia",
+                                            "Freight",    "ShipName",       "ShipAddress", "ShipCity",
+                                            "ShipRegion", "ShipPostalCode", "ShipCountry"};
     for (int c = 0; c < 15; ++c)
         EXPECT_EQ(m.cell(0, c), names[static_cast<std::size_t>(c)]);
     for (int r = 1; r < 831; ++r)

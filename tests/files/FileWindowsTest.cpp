@@ -35,14 +35,21 @@ TextTable tableOf(std::initializer_list<std::initializer_list<const char*>> rows
 }
 
 // A grid with fields Price and Qty and the records A1 (3.5, 10) and B2 (4, empty).
-TextTable priceTable() { return tableOf({{"", "Price", "Qty"}, {"A1", "3.5", "10"}, {"B2", "4", ""}}); }
-const QByteArray kPriceFile = "2\r\n2\r\n\"A1\"\r\n\"B2\"\r\n\"Price\"\r\n\"Qty\"\r\n\"3.5\"\r\n\"10\"\r\n\"4\"\r\n\"\"\r\n";
+TextTable priceTable()
+{
+    return tableOf({{"", "Price", "Qty"}, {"A1", "3.5", "10"}, {"B2", "4", ""}});
+}
+const QByteArray kPriceFile =
+    "2\r\n2\r\n\"A1\"\r\n\"B2\"\r\n\"Price\"\r\n\"Qty\"\r\n\"3.5\"\r\n\"10\"\r\n\"4\"\r\n\"\"\r\n";
 
 class FileWindows : public ::testing::Test {
 protected:
     FileWindows() { t.dialogs.setDefaultButtons(false); }
 
-    QString path(const char* name) const { return t.dir.path() + QLatin1Char('/') + QString::fromLatin1(name); }
+    QString path(const char* name) const
+    {
+        return t.dir.path() + QLatin1Char('/') + QString::fromLatin1(name);
+    }
     static void writeLocal(const QString& p, const QByteArray& bytes)
     {
         QFile f(p);
@@ -109,12 +116,13 @@ TEST_F(FileWindows, SaveWindowShowsItsFormats)
         const char* caption;
         bool inFrame;
     };
-    for (const Option& o : {Option{"optMBText", " MDB Database", false},
-                            Option{"optSaveText", " ASCII-Comma Separated(csv)", true},
-                            Option{"optAccessOut", "User Specified   Delimiters", true},
-                            Option{"optWordText", "MS WORD Text", false}, Option{"optExcelOut", "MS EXCEL Text", true},
-                            Option{"optdBaseOut", "dBase", true}, Option{"optFoxproOut", "Foxpro", true},
-                            Option{"optLotusOut", "Lotus", true}, Option{"optParadoxOut", "Paradox", true}}) {
+    for (const Option& o :
+         {Option{"optMBText", " MDB Database", false},
+          Option{"optSaveText", " ASCII-Comma Separated(csv)", true},
+          Option{"optAccessOut", "User Specified   Delimiters", true},
+          Option{"optWordText", "MS WORD Text", false}, Option{"optExcelOut", "MS EXCEL Text", true},
+          Option{"optdBaseOut", "dBase", true}, Option{"optFoxproOut", "Foxpro", true},
+          Option{"optLotusOut", "Lotus", true}, Option{"optParadoxOut", "Paradox", true}}) {
         auto* b = w->findChild<QRadioButton*>(QString::fromLatin1(o.name));
         ASSERT_NE(b, nullptr) << o.name;
         EXPECT_EQ(b->text(), QString::fromLatin1(o.caption));
@@ -122,8 +130,10 @@ TEST_F(FileWindows, SaveWindowShowsItsFormats)
     }
     EXPECT_EQ(w->findChild<QRadioButton*>(QStringLiteral("optSaveText"))->toolTip(),
               QStringLiteral("Save ASCII Text File"));
-    for (auto [name, caption] : {std::pair{"Command1", "Return to Edit"}, {"Command2", "HOME"}, {"cmdExit", "EXIT"}})
-        EXPECT_EQ(w->findChild<QPushButton*>(QString::fromLatin1(name))->text(), QString::fromLatin1(caption));
+    for (auto [name, caption] :
+         {std::pair{"Command1", "Return to Edit"}, {"Command2", "HOME"}, {"cmdExit", "EXIT"}})
+        EXPECT_EQ(w->findChild<QPushButton*>(QString::fromLatin1(name))->text(),
+                  QString::fromLatin1(caption));
 }
 
 TEST_F(FileWindows, MdbDatabaseWritesTheDatabaseFileAndReturnsToTheConsole)
@@ -268,7 +278,8 @@ TEST_F(FileWindows, DelimitedImportSettingsAndFailure)
     // Cancel, and a line with 50 commas for "ASCII Text File": the message; the matrix stays.
     QByteArray wide(50, ',');
     writeLocal(path("wide.txt"), wide + "\n");
-    for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>(path("wide.txt"))}) {
+    for (std::optional<QString> answer :
+         {std::optional<QString>(), std::optional<QString>(path("wide.txt"))}) {
         t.dialogs.clear();
         t.dialogs.answerFile(answer);
         t.dialogs.answerButton(Dialogs::Button::OK);
@@ -318,9 +329,9 @@ TEST_F(FileWindows, TabrixDatabaseFailuresShowTheMessageAndTheChooserAgain)
     writeLocal(path("notours.txt"), "Name,Price\nA1,3\n");
     writeLocal(path("short.txt"), "2\r\n2\r\n\"A1\"\r\n");
     t.app.matrix().assign(priceTable());
-    for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>(path("notours.txt")),
-                                         std::optional<QString>(path("short.txt")),
-                                         std::optional<QString>(path("missing.txt"))}) {
+    for (std::optional<QString> answer :
+         {std::optional<QString>(), std::optional<QString>(path("notours.txt")),
+          std::optional<QString>(path("short.txt")), std::optional<QString>(path("missing.txt"))}) {
         t.dialogs.answerFile(answer);
         t.dialogs.answerButton(Dialogs::Button::OK);
         choose("optFileSelect");
@@ -346,8 +357,16 @@ TEST_F(FileWindows, BookmarkAndCopiedRecordSurviveEveryLoad)
     writeLocal(csvFile, "a,b,c,d,e,f,g,\n1,2,3,4,5,6,7,\n");
 
     const std::vector<std::pair<const char*, std::function<void()>>> loads = {
-        {"database file", [&] { t.dialogs.answerFile(dbFile); choose("optFileSelect"); }},
-        {"delimited", [&] { t.dialogs.answerFile(csvFile); choose("optdBaseIn"); }},
+        {"database file",
+         [&] {
+             t.dialogs.answerFile(dbFile);
+             choose("optFileSelect");
+         }},
+        {"delimited",
+         [&] {
+             t.dialogs.answerFile(csvFile);
+             choose("optdBaseIn");
+         }},
         {"Access", [&] { choose("optAccessIn"); }},
     };
     for (const auto& [name, load] : loads) {
@@ -373,8 +392,8 @@ TEST_F(FileWindows, BookmarkAndCopiedRecordSurviveEveryLoad)
 TEST_F(FileWindows, InertFormatsAndTheWayOut)
 {
     t.app.matrix().assign(priceTable());
-    for (const char* option :
-         {"optAccessOut", "optWordText", "optExcelOut", "optdBaseOut", "optFoxproOut", "optLotusOut", "optParadoxOut"})
+    for (const char* option : {"optAccessOut", "optWordText", "optExcelOut", "optdBaseOut", "optFoxproOut",
+                               "optLotusOut", "optParadoxOut"})
         clickSave(option);
     EXPECT_TRUE(t.dialogs.calls().empty());
     EXPECT_TRUE(t.app.forms.isLoaded<frmSaveFile>());

@@ -17,7 +17,10 @@ using Kind = ScriptedDialogs::Kind;
 class KeyboardWindow : public ::testing::Test {
 protected:
     frmInput* window() { return t.app.forms.get<frmInput>(); }
-    QPushButton* button(const char* name) { return window()->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name)
+    {
+        return window()->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
     QLabel* label(const char* name) { return window()->findChild<QLabel*>(QString::fromLatin1(name)); }
     void press(const char* name)
     {
@@ -71,7 +74,8 @@ TEST_F(KeyboardWindow, OpensWithOnlyStartHomeAndExitOffered)
     window()->show();
     for (const char* name : {"cmdStartInput", "cmdHome", "cmdExit"})
         EXPECT_TRUE(button(name)->isVisible()) << name;
-    for (const char* name : {"cmdContinue", "cmdEdit", "AddAssets", "AddDests", "AddCosts", "cmdRowsIn", "cmdColumnsIn"})
+    for (const char* name :
+         {"cmdContinue", "cmdEdit", "AddAssets", "AddDests", "AddCosts", "cmdRowsIn", "cmdColumnsIn"})
         EXPECT_FALSE(button(name)->isVisible()) << name;
     EXPECT_EQ(button("cmdStartInput")->toolTip(), QStringLiteral("Begin Keyboard Input"));
     EXPECT_EQ(button("cmdColumnsIn")->text(), QStringLiteral("Number of Records       ="));
@@ -121,11 +125,15 @@ TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
 
     const auto asked = inputCalls();
     ASSERT_EQ(asked.size(), 10u);
-    EXPECT_EQ(asked[0], std::make_tuple(QStringLiteral("INPUT THE NUMBER OF Records"), QStringLiteral("Row Count"), QString()));
-    EXPECT_EQ(asked[1], std::make_tuple(QStringLiteral("INPUT THE NUMBER OF Fields"), QStringLiteral("Column Count"), QString()));
+    EXPECT_EQ(asked[0], std::make_tuple(QStringLiteral("INPUT THE NUMBER OF Records"),
+                                        QStringLiteral("Row Count"), QString()));
+    EXPECT_EQ(asked[1], std::make_tuple(QStringLiteral("INPUT THE NUMBER OF Fields"),
+                                        QStringLiteral("Column Count"), QString()));
     // WorkCount, Rows x Cols at "Enter Data using this form", titles the name prompts.
-    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("Enter the Destination Names "), QStringLiteral("6"), QStringLiteral("Field Names")));
-    EXPECT_EQ(asked[4], std::make_tuple(QStringLiteral("Enter Database(matrix) data"), QStringLiteral("6"), QString()));
+    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("Enter the Destination Names "), QStringLiteral("6"),
+                                        QStringLiteral("Field Names")));
+    EXPECT_EQ(asked[4],
+              std::make_tuple(QStringLiteral("Enter Database(matrix) data"), QStringLiteral("6"), QString()));
 }
 
 TEST_F(KeyboardWindow, NamedRecordsAndAnEmptyThirdValue)
@@ -150,8 +158,10 @@ TEST_F(KeyboardWindow, NamedRecordsAndAnEmptyThirdValue)
 
     const auto asked = inputCalls();
     ASSERT_EQ(asked.size(), 2u + 3u + 2u + 3u); // no value asked after the empty one
-    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("Enter an Assets asset name."), QStringLiteral("Input Box"), QString()));
-    EXPECT_EQ(asked[3], std::make_tuple(QStringLiteral("Enter the Record Names"), QStringLiteral("6"), QStringLiteral("Record Names")));
+    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("Enter an Assets asset name."),
+                                        QStringLiteral("Input Box"), QString()));
+    EXPECT_EQ(asked[3], std::make_tuple(QStringLiteral("Enter the Record Names"), QStringLiteral("6"),
+                                        QStringLiteral("Record Names")));
 }
 
 TEST_F(KeyboardWindow, FieldCountOver50BecomesFifty)

@@ -324,6 +324,28 @@ TEST_F(FileWindows, TabrixDatabaseLoadsTheFileAndClosesTheChooser)
     EXPECT_EQ(call.file.fileName, QStringLiteral("*.txt"));
 }
 
+// A saved matrix without records, or without fields, loads back; the current cell stays inside.
+TEST_F(FileWindows, TabrixDatabaseLoadsMatricesWithoutRecordsOrFields)
+{
+    struct Case {
+        QByteArray file;
+        TextTable grid;
+        int row, col;
+    };
+    for (const Case& c : {Case{"0\r\n2\r\n\"P\"\r\n\"Q\"\r\n", tableOf({{"", "P", "Q"}}), 0, 1},
+                          Case{"2\r\n0\r\n\"A\"\r\n\"B\"\r\n", tableOf({{""}, {"A"}, {"B"}}), 1, 0}}) {
+        writeLocal(path("edge.txt"), c.file);
+        t.dialogs.answerFile(path("edge.txt"));
+        choose("optFileSelect");
+        for (const auto& m : t.dialogs.messages())
+            EXPECT_NE(m.text, QStringLiteral("Input file not prepared for Tabrix"));
+        EXPECT_EQ(t.app.matrix().table(), c.grid);
+        EXPECT_EQ(t.app.matrix().Row(), c.row);
+        EXPECT_EQ(t.app.matrix().Col(), c.col);
+        EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
+    }
+}
+
 TEST_F(FileWindows, TabrixDatabaseFailuresShowTheMessageAndTheChooserAgain)
 {
     writeLocal(path("notours.txt"), "Name,Price\nA1,3\n");

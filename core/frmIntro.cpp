@@ -2,7 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "files/frmInput.h"
+#include "files/Loaders.h"
 #include "platform/Session.h"
 
 #include <QCloseEvent>
@@ -14,17 +14,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <array>
 
 namespace {
-
-constexpr std::size_t kOptionCount = 4;
-
-std::array<frmIntro::OptionHandler, kOptionCount>& handlers()
-{
-    static std::array<frmIntro::OptionHandler, kOptionCount> table;
-    return table;
-}
 
 QLabel* heading(const QString& text, int pointSize, QWidget* parent)
 {
@@ -38,22 +29,6 @@ QLabel* heading(const QString& text, int pointSize, QWidget* parent)
 }
 
 } // namespace
-
-void frmIntro::setOptionHandler(Option option, OptionHandler handler)
-{
-    handlers()[static_cast<std::size_t>(option)] = std::move(handler);
-}
-
-QString frmIntro::optionName(Option option)
-{
-    switch (option) {
-    case Option::TabrixDatabase: return QStringLiteral("optFileSelect");
-    case Option::AsciiText: return QStringLiteral("optASCIIIN");
-    case Option::AccessMdb: return QStringLiteral("optAccessIn");
-    case Option::ExcelCsv: return QStringLiteral("optdBaseIn");
-    }
-    return QString();
-}
 
 frmIntro::frmIntro(App& app) : app_(app)
 {
@@ -82,7 +57,7 @@ frmIntro::frmIntro(App& app) : app_(app)
     auto* fraSource = new QGroupBox(QStringLiteral("Input source"), this);
     fraSource->setObjectName(QStringLiteral("fraInputSource"));
     new QVBoxLayout(fraSource);
-    auto* optKeyboardSelect = addOption(fraSource, "optKeyboardSelect", QStringLiteral("    Keyboard"),
+    addOption(fraSource, "optKeyboardSelect", QStringLiteral("    Keyboard"),
                                         QStringLiteral("All input from Keyboard"));
     addOption(fraSource, "optFileSelect", QStringLiteral("Tabrix Database"),
               QStringLiteral("Input from C:\\VORN\\Test\\*.txt in Tabrix format"));
@@ -137,19 +112,22 @@ frmIntro::frmIntro(App& app) : app_(app)
 
     connect(cmdPresto, &QPushButton::clicked, this, &frmIntro::cmdPresto_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmIntro::cmdExit_Click);
-    connect(optKeyboardSelect, &QRadioButton::toggled, this, [this](bool chosen) {
+    onChosen("optKeyboardSelect", [this] { openKeyboardWindow(app_); });
+    onChosen("optFileSelect", [this] { loadDatabaseFile(app_); });
+    onChosen("optASCIIIN", [this] { importDelimited(app_, DelimitedOption::AsciiText); });
+    onChosen("optdBaseIn", [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
+    onChosen("optAccessIn", [this] { importAccess(app_, accessSource_); });
+
+    accessSource_ = readAccessSource(app_);
+}
+
+void frmIntro::onChosen(const char* option, std::function<void()> action)
+{
+    auto* button = findChild<QRadioButton*>(QString::fromLatin1(option));
+    connect(button, &QRadioButton::toggled, this, [action = std::move(action)](bool chosen) {
         if (chosen)
-            optKeyboardSelect_Click();
+            action();
     });
-    for (Option option : {Option::TabrixDatabase, Option::AsciiText, Option::AccessMdb, Option::ExcelCsv}) {
-        auto* button = findChild<QRadioButton*>(optionName(option));
-        // Choosing starts the loader; clearing the option starts nothing.
-        connect(button, &QRadioButton::toggled, this, [this, option](bool chosen) {
-            const OptionHandler& handler = handlers()[static_cast<std::size_t>(option)];
-            if (chosen && handler)
-                handler(app_);
-        });
-    }
 }
 
 QRadioButton* frmIntro::addOption(QWidget* frame, const char* name, const QString& caption,
@@ -210,12 +188,4 @@ void frmIntro::cmdExit_Click()
 {
     app_.forms.unload<frmIntro>();
     app_.services.session.endProgram();
-}
-
-void frmIntro::optKeyboardSelect_Click()
-{
-    frmInput* keyboard = app_.forms.get<frmInput>();
-    keyboard->show();
-    keyboard->raise();
-    keyboard->activateWindow();
 }

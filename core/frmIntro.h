@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TextTable.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -24,16 +26,6 @@ public:
                 QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
     }
 
-    // The options that start a loader. "    Keyboard" opens the keyboard window itself; the
-    // others run what is registered for them, and do nothing while nothing is.
-    enum class Option { TabrixDatabase, AsciiText, AccessMdb, ExcelCsv };
-    using OptionHandler = std::function<void(App&)>;
-    // Registers what choosing the option starts, for every chooser loaded from now on and the one
-    // loaded now; an empty handler makes the option inert again.
-    static void setOptionHandler(Option option, OptionHandler handler);
-    // The option button's object name ("optFileSelect", "optASCIIIN", "optAccessIn", "optdBaseIn").
-    static QString optionName(Option option);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -41,9 +33,12 @@ protected:
 private:
     void cmdPresto_Click();
     void cmdExit_Click();
-    void optKeyboardSelect_Click();
+    // Choosing an option starts it; clearing it starts nothing.
+    void onChosen(const char* option, std::function<void()> action);
     QRadioButton* addOption(QWidget* frame, const char* name, const QString& caption, const QString& toolTip);
 
     App& app_;
     QTableView* MSFlexGrid1_ = nullptr;
+    // The Access table, read when the chooser loads, as the hidden grid holds it.
+    TextTable accessSource_;
 };

@@ -4,8 +4,14 @@
 #include <cstdlib>
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 } // namespace
 
 ItemReader::ItemReader(std::string text) : text_(std::move(text)) {}

@@ -1,5 +1,362 @@
 #include "files/frmInput.h"
 
-frmInput::frmInput(App& app) : app_(app) { setWindowTitle(QStringLiteral("Tabrix KEYBOARD INPUT")); }
+#include "console/Form1.h"
+#include "core/App.h"
+#include "core/Matrix.h"
+#include "files/Loaders.h"
+#include "platform/Dialogs.h"
+#include "platform/Session.h"
+#include "ui_frmInput.h"
 
-void frmInput::resetCounts() {}
+#include <QCloseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxFields = 50;
+// Input boxes are no way to enter more; the bound keeps a typing slip from allocating gigabytes.
+constexpr int kMaxRecords = 100000;
+
+// A count as the grid takes it: a number, rounded to a whole one (halves to even), at least 1.
+std::optional<double> numberOf(const QString& answer)
+{
+    bool ok = false;
+    const double v = answer.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::vector<std::string> entries(const std::vector<std::string>& from, int count)
+{
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k)
+        out.push_back(k < static_cast<int>(from.size()) ? from[static_cast<std::size_t>(k)] : std::string());
+    return out;
+}
+
+} // namespace
+
+frmInput::frmInput(App& app) : app_(app), ui_(std::make_unique<Ui::frmInput>())
+{
+    ui_->setupUi(this);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    ui_->lstAssets->setEditText(QStringLiteral("   Record ID's"));
+    ui_->lstDests->setEditText(QStringLiteral("           Field ID's"));
+    ui_->lstCosts->setEditText(QStringLiteral("                  Matrix by Records"));
+
+    for (QWidget* w : {static_cast<QWidget*>(ui_->cmdContinue), static_cast<QWidget*>(ui_->cmdEdit),
+                       static_cast<QWidget*>(ui_->cmdColumnsIn), static_cast<QWidget*>(ui_->lblIntRows),
+                       static_cast<QWidget*>(ui_->cmdRowsIn), static_cast<QWidget*>(ui_->lblIntColumns),
+                       static_cast<QWidget*>(ui_->AddAssets), static_cast<QWidget*>(ui_->lstAssets),
+                       static_cast<QWidget*>(ui_->AddDests), static_cast<QWidget*>(ui_->lstDests),
+                       static_cast<QWidget*>(ui_->AddCosts), static_cast<QWidget*>(ui_->lstCosts),
+                       static_cast<QWidget*>(ui_->lblRows), static_cast<QWidget*>(ui_->lblCols)})
+        w->setVisible(false);
+
+    connect(ui_->cmdStartInput, &QPushButton::clicked, this, &frmInput::startInput);
+    connect(ui_->cmdContinue, &QPushButton::clicked, this, &frmInput::continueHere);
+    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmInput::editForm);
+    connect(ui_->AddAssets, &QPushButton::clicked, this, &frmInput::enterRecordIds);
+    connect(ui_->AddDests, &QPushButton::clicked, this, &frmInput::enterFieldNames);
+    connect(ui_->AddCosts, &QPushButton::clicked, this, &frmInput::enterValues);
+    connect(ui_->cmdColumnsIn, &QPushButton::clicked, this, &frmInput::reenterFields);
+    connect(ui_->cmdRowsIn, &QPushButton::clicked, this, &frmInput::reenterRecords);
+    connect(ui_->cmdHome, &QPushButton::clicked, this, &frmInput::home);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmInput::exitProgram);
+}
+
+frmInput::~frmInput() = default;
+
+void frmInput::resetCounts()
+{
+    ui_->lblIntRows->clear();
+    ui_->lblIntColumns->clear();
+    ui_->cmdContinue->setEnabled(false);
+    ui_->cmdEdit->setEnabled(false);
+}
+
+std::optional<int> frmInput::askCount(const QString& prompt, const QString& title, bool fieldCount)
+{
+    Dialogs& dialogs = app_.services.dialogs;
+    for (;;) {
+        const std::optional<QString> answer = dialogs.input(prompt, title, QString());
+        std::optional<double> n = answer ? numberOf(*answer) : std::nullopt;
+        if (n && fieldCount && *n >= kMaxFields) {
+            dialogs.message(QStringLiteral("The maximum number of columns is set to 50"),
+                            QStringLiteral("Maximum Fields=50"), Dialogs::Icon::Exclamation);
+            n = kMaxFields;
+        }
+        if (n) {
+            const double whole = std::nearbyint(*n);
+            if (whole >= 1 && whole <= kMaxRecords)
+                return static_cast<int>(whole);
+        }
+        const Dialogs::Button b = dialogs.message(QStringLiteral("Non-Integer Input"),
+                                                  QString::fromStdString(app_.state.MessageTitle),
+                                                  Dialogs::Icon::Question, Dialogs::Buttons::RetryCancel);
+        if (b != Dialogs::Button::Retry)
+            return std::nullopt;
+    }
+}
+
+void frmInput::startInput()
+{
+    ui_->cmdStartInput->setVisible(false);
+    resetCounts();
+    app_.state.MessageTitle = "Input Error";
+
+    const std::optional<int> r =
+        askCount(QStringLiteral("INPUT THE NUMBER OF Records"), QStringLiteral("Row Count"), false);
+    if (!r) {
+        app_.services.session.endProgram();
+        return;
+    }
+    records_ = *r;
+    app_.matrix().setRows(records_);
+    ui_->lblIntRows->setText(QString::number(records_));
+    ui_->lblRows->setText(QString::number(records_));
+
+    const std::optional<int> c =
+        askCount(QStringLiteral("INPUT THE NUMBER OF Fields"), QStringLiteral("Column Count"), true);
+    if (!c) {
+        app_.services.session.endProgram();
+        return;
+    }
+    fields_ = *c;
+    app_.matrix().setCols(fields_);
+    ui_->lblIntColumns->setText(QString::number(fields_));
+    ui_->cmdContinue->setEnabled(true);
+    ui_->cmdEdit->setEnabled(true);
+
+    app_.state.LoadedMatrix = TextTable(records_ + 2, fields_ + 2);
+    app_.state.RecordIds.assign(static_cast<std::size_t>(records_) + 2, std::string());
+    app_.state.FieldNames.assign(static_cast<std::size_t>(fields_) + 2, std::string());
+
+    ui_->lblCols->setText(QString::number(fields_));
+    for (QWidget* w : {static_cast<QWidget*>(ui_->cmdRowsIn), static_cast<QWidget*>(ui_->cmdColumnsIn),
+                       static_cast<QWidget*>(ui_->cmdContinue), static_cast<QWidget*>(ui_->cmdEdit),
+                       static_cast<QWidget*>(ui_->lblIntRows), static_cast<QWidget*>(ui_->lblIntColumns)})
+        w->setVisible(true);
+}
+
+void frmInput::growArrays()
+{
+    WorkingState& s = app_.state;
+    if (s.RecordIds.size() < static_cast<std::size_t>(records_) + 2)
+        s.RecordIds.resize(static_cast<std::size_t>(records_) + 2);
+    if (s.FieldNames.size() < static_cast<std::size_t>(fields_) + 2)
+        s.FieldNames.resize(static_cast<std::size_t>(fields_) + 2);
+    if (s.LoadedMatrix.rows() < records_ + 2 || s.LoadedMatrix.cols() < fields_ + 2)
+        s.LoadedMatrix.resize(std::max(s.LoadedMatrix.rows(), records_ + 2),
+                              std::max(s.LoadedMatrix.cols(), fields_ + 2));
+}
+
+QString frmInput::workCountTitle() const
+{
+    return app_.state.WorkCount ? QString::number(*app_.state.WorkCount) : QString();
+}
+
+void frmInput::addKeepingText(QComboBox* box, const QString& item)
+{
+    // The box keeps showing its own text, as the list box it stands for did.
+    const QString text = box->currentText();
+    box->addItem(item);
+    box->setEditText(text);
+}
+
+void frmInput::continueHere()
+{
+    ui_->cmdEdit->setVisible(false);
+    const Matrix& m = app_.matrix();
+    app_.state.WorkCount = static_cast<long long>(m.Rows()) * m.Cols();
+    ui_->AddAssets->setVisible(true);
+    ui_->AddAssets->setEnabled(true);
+    ui_->AddAssets->setFocus();
+    ui_->lstAssets->setVisible(false);
+}
+
+void frmInput::enterRecordIds()
+{
+    Dialogs& dialogs = app_.services.dialogs;
+    growArrays();
+    const Dialogs::Button autoIds =
+        dialogs.message(QStringLiteral("Auto ID Records?(Recommended),Yes"), QStringLiteral("Record ID's"),
+                        Dialogs::Icon::Information, Dialogs::Buttons::YesNo);
+    if (autoIds == Dialogs::Button::Yes) {
+        for (int k = 1; k <= records_; ++k) {
+            const QString id = QString::number(10LL * k);
+            addKeepingText(ui_->lstAssets, id);
+            app_.state.RecordIds[static_cast<std::size_t>(k)] = id.toStdString();
+        }
+    } else {
+        // Asked once; the answer was only ever offered to the hidden list as its selected text.
+        dialogs.input(QStringLiteral("Enter an ") + QStringLiteral("Assets") + QStringLiteral(" asset name."),
+                      QStringLiteral("Input Box"));
+        for (int k = 1; k <= records_; ++k) {
+            const std::optional<QString> name = dialogs.input(
+                QStringLiteral("Enter the Record Names"), workCountTitle(), QStringLiteral("Record Names"));
+            if (!name || name->isEmpty())
+                break;
+            addKeepingText(ui_->lstAssets, *name);
+            app_.state.RecordIds[static_cast<std::size_t>(k)] = name->toStdString();
+        }
+    }
+    ui_->AddAssets->setText(ui_->lstAssets->currentText());
+    ui_->AddDests->setVisible(true);
+    ui_->AddDests->setEnabled(true);
+    ui_->lstDests->setVisible(true);
+    ui_->AddDests->setFocus();
+    ui_->AddCosts->setEnabled(false);
+    ui_->AddCosts->setVisible(false);
+    ui_->AddAssets->setVisible(false);
+    ui_->lstAssets->setVisible(false);
+    ui_->AddAssets->setEnabled(false);
+}
+
+void frmInput::enterFieldNames()
+{
+    ui_->AddAssets->setStyleSheet(QStringLiteral("background-color: #00ff00;"));
+    ui_->AddAssets->setVisible(true);
+    ui_->AddAssets->setEnabled(true);
+    ui_->lstAssets->setVisible(true);
+    growArrays();
+    for (int k = 1; k <= fields_; ++k) {
+        const std::optional<QString> name = app_.services.dialogs.input(
+            QStringLiteral("Enter the Destination Names "), workCountTitle(), QStringLiteral("Field Names"));
+        if (!name || name->isEmpty())
+            break;
+        addKeepingText(ui_->lstDests, *name);
+        app_.state.FieldNames[static_cast<std::size_t>(k)] = name->toStdString();
+    }
+    ui_->AddDests->setText(ui_->lstDests->currentText());
+    ui_->AddCosts->setVisible(true);
+    ui_->AddCosts->setEnabled(true);
+    ui_->lstCosts->setVisible(true);
+    ui_->AddDests->setVisible(false);
+    ui_->AddDests->setEnabled(false);
+}
+
+void frmInput::enterValues()
+{
+    ui_->AddDests->setVisible(true);
+    ui_->lstDests->setVisible(true);
+    growArrays();
+    Form1* console = app_.forms.get<Form1>();
+    Matrix& m = console->matrix();
+    m.resize(records_ + 1, fields_ + 1);
+
+    const QString title = QString::number(static_cast<long long>(records_) * fields_);
+    bool done = false;
+    for (int i = 1; i <= records_ && !done; ++i)
+        for (int j = 1; j <= fields_; ++j) {
+            const std::optional<QString> value =
+                app_.services.dialogs.input(QStringLiteral("Enter Database(matrix) data"), title, QString());
+            if (!value || value->isEmpty()) {
+                done = true; // an empty answer ends all value entry
+                break;
+            }
+            addKeepingText(ui_->lstCosts, *value);
+            app_.state.LoadedMatrix(i, j) = value->toStdString();
+        }
+
+    ui_->AddCosts->setEnabled(false);
+    ui_->AddAssets->setEnabled(false);
+    ui_->AddDests->setEnabled(false);
+
+    const WorkingState& s = app_.state;
+    console->setRecordNames(entries(s.RecordIds, records_));
+    console->setFieldNames(entries(s.FieldNames, fields_));
+    {
+        Matrix::Batch batch(m);
+        for (int j = 0; j <= fields_; ++j)
+            m.setCell(0, j, s.FieldNames[static_cast<std::size_t>(j)]);
+        for (int i = 1; i <= records_; ++i) {
+            m.setCell(i, 0, s.RecordIds[static_cast<std::size_t>(i)]);
+            for (int j = 1; j <= fields_; ++j)
+                m.setCell(i, j, s.LoadedMatrix(i, j));
+        }
+    }
+    // The matrix came from an entry of its own, so Restore has something to go back to.
+    app_.state.NewDatabase = false;
+    console->setEnabled(true);
+    console->show();
+    console->raise();
+}
+
+void frmInput::editForm()
+{
+    Form1* console = app_.forms.get<Form1>();
+    Matrix& m = console->matrix();
+    {
+        Matrix::Batch batch(m);
+        m.resize(records_, fields_);
+        m.clear();
+        m.setCurrent(0, 0);
+        m.setFixedRows(0);
+        m.setFixedCols(0);
+    }
+    ui_->AddCosts->setEnabled(false);
+    ui_->AddAssets->setEnabled(false);
+    ui_->AddDests->setEnabled(false);
+    ui_->cmdContinue->setEnabled(false);
+    ui_->cmdContinue->setVisible(false);
+    ui_->AddDests->setVisible(true);
+    ui_->lstDests->setVisible(true);
+    console->setEnabled(true);
+    console->show();
+    console->raise();
+}
+
+void frmInput::reenterFields()
+{
+    const std::optional<int> n = askCount(QStringLiteral("Input the number of Fields"), QString(), true);
+    if (!n)
+        return; // Cancel keeps the counts as they were
+    fields_ = *n;
+    Matrix& m = app_.matrix();
+    m.setCols(fields_);
+    app_.state.LoadedFields = m.Cols();
+    growArrays();
+    ui_->lblIntColumns->setText(QString::number(fields_));
+    ui_->lblCols->setText(QString::number(fields_));
+}
+
+void frmInput::reenterRecords()
+{
+    const std::optional<int> n = askCount(QStringLiteral("Input the number of Records"), QString(), false);
+    if (!n)
+        return;
+    records_ = *n;
+    Matrix& m = app_.matrix();
+    m.setRows(records_);
+    app_.state.LoadedRows = m.Rows();
+    growArrays();
+    ui_->lblIntRows->setText(QString::number(records_));
+    ui_->lblRows->setText(QString::number(records_));
+}
+
+void frmInput::home()
+{
+    leaving_ = true;
+    app_.forms.unload<frmInput>();
+    showChooser(app_);
+}
+
+void frmInput::exitProgram()
+{
+    leaving_ = true;
+    app_.forms.unload<frmInput>();
+    app_.services.session.endProgram();
+}
+
+void frmInput::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close goes back to the chooser, as "Home" does.
+    if (!leaving_)
+        home();
+    event->accept();
+}

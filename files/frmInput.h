@@ -2,18 +2,57 @@
 
 #include <QWidget>
 
-class App;
+#include <memory>
+#include <optional>
 
-// The keyboard creation window.
+class App;
+class QComboBox;
+namespace Ui {
+class frmInput;
+}
+
+// The keyboard creation window: the counts, then identifiers, names and values asked for in
+// input boxes, or an empty console grid of the given size to edit directly.
 class frmInput : public QWidget {
     Q_OBJECT
 public:
     explicit frmInput(App& app);
+    ~frmInput() override;
 
     // What the windows leading back to the chooser do here: the two count labels are emptied
     // and the two ways on are disabled.
     void resetCounts();
 
+    // Counts entered so far (records r, fields c); zero before "Start Input".
+    int records() const { return records_; }
+    int fields() const { return fields_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void startInput();
+    void continueHere();
+    void editForm();
+    void enterRecordIds();
+    void enterFieldNames();
+    void enterValues();
+    void reenterFields();
+    void reenterRecords();
+    void home();
+    void exitProgram();
+
+    // Asks until the answer is a usable count; nothing when the user gives up (the program then
+    // ends at "Start Input"). Field counts of 50 or more become 50 with a message.
+    std::optional<int> askCount(const QString& prompt, const QString& title, bool fieldCount);
+    // Makes the load-time arrays large enough for the current counts, keeping what they hold.
+    void growArrays();
+    QString workCountTitle() const;
+    static void addKeepingText(QComboBox* box, const QString& item);
+
     App& app_;
+    std::unique_ptr<Ui::frmInput> ui_;
+    int records_ = 0;
+    int fields_ = 0;
+    bool leaving_ = false;
 };

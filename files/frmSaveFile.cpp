@@ -1,3 +1,144 @@
 #include "files/frmSaveFile.h"
 
-frmSaveFile::frmSaveFile(App& app) : app_(app) { setWindowTitle(QStringLiteral("Tabrix File Save")); }
+#include "console/Form1.h"
+#include "core/App.h"
+#include "core/Matrix.h"
+#include "files/CsvExport.h"
+#include "files/DatabaseFile.h"
+#include "files/Loaders.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "platform/Session.h"
+#include "ui_frmSaveFile.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+QString whatItHolds(const std::string& text)
+{
+    if (text.find(',') != std::string::npos)
+        return QStringLiteral("a comma");
+    if (text.find('"') != std::string::npos)
+        return QStringLiteral("a double quote");
+    return QStringLiteral("a line end");
+}
+
+} // namespace
+
+frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSaveFile>())
+{
+    ui_->setupUi(this);
+    connect(ui_->optMBText, &QRadioButton::clicked, this, [this] {
+        clearOption(ui_->optMBText);
+        save(Format::Database);
+    });
+    connect(ui_->optSaveText, &QRadioButton::clicked, this, [this] {
+        clearOption(ui_->optSaveText);
+        save(Format::CommaSeparated);
+    });
+    // "User Specified   Delimiters" and the other formats write nothing.
+    connect(ui_->Command1, &QPushButton::clicked, this, &frmSaveFile::returnToEdit);
+    connect(ui_->Command2, &QPushButton::clicked, this, &frmSaveFile::home);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmSaveFile::exitProgram);
+}
+
+frmSaveFile::~frmSaveFile() = default;
+
+void frmSaveFile::clearOption(QRadioButton* option)
+{
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+}
+
+bool frmSaveFile::confirmAmbiguousCells()
+{
+    const TextTable& grid = app_.matrix().table();
+    const std::optional<CsvExport::Cell> cell = CsvExport::firstAmbiguousCell(grid);
+    if (!cell)
+        return true;
+    const QString text =
+        QStringLiteral(
+            "The cell in row %1, column %2 holds %3. The comma-separated file has no way to keep it "
+            "apart from its own separators, so reading the file back will split or change that "
+            "cell (and any other like it).\n\nWrite the file anyway?")
+            .arg(cell->row)
+            .arg(cell->col)
+            .arg(whatItHolds(grid(cell->row, cell->col)));
+    return app_.services.dialogs.message(text, QStringLiteral("Comma Separated Export"),
+                                         Dialogs::Icon::Exclamation,
+                                         Dialogs::Buttons::YesNo) == Dialogs::Button::Yes;
+}
+
+void frmSaveFile::save(Format format)
+{
+    Form1* console = app_.forms.get<Form1>();
+    Dialogs& dialogs = app_.services.dialogs;
+
+    Dialogs::FileRequest request;
+    request.title = QStringLiteral("Open ASCII Text File For Output");
+    request.filter = QStringLiteral("*.txt");
+    request.fileName = QStringLiteral("*.txt");
+    request.overwritePrompt = true;
+    request.hideReadOnly = true;
+    request.cancelError = true;
+
+    console->hide();
+    const std::optional<QString> path = dialogs.saveFile(request);
+    if (path && format == Format::CommaSeparated && !confirmAmbiguousCells()) {
+        console->show();
+        return; // the user kept the file as it was
+    }
+    bool written = false;
+    if (path) {
+        BusyCursor::Scope busy(app_.services.busy);
+        const TextTable& grid = app_.matrix().table();
+        // Both writers replace the file only once everything is written: a failure keeps the old one.
+        written =
+            format == Format::Database ? DatabaseFile::write(*path, grid) : CsvExport::write(*path, grid);
+    }
+    console->show();
+    if (!written) {
+        dialogs.message(QStringLiteral(" Unrecoverable file error"), QStringLiteral("Fatal File Error"),
+                        Dialogs::Icon::Critical);
+        return;
+    }
+    returnToEdit();
+}
+
+void frmSaveFile::returnToEdit()
+{
+    leaving_ = true;
+    app_.forms.unload<frmSaveFile>();
+    Form1* console = app_.forms.get<Form1>();
+    console->show();
+    console->raise();
+    console->activateWindow();
+}
+
+void frmSaveFile::home()
+{
+    leaving_ = true;
+    app_.forms.unload<frmSaveFile>();
+    // The console stays open behind the chooser with its matrix.
+    showChooser(app_);
+}
+
+void frmSaveFile::exitProgram()
+{
+    leaving_ = true;
+    app_.forms.unload<frmSaveFile>();
+    if (app_.forms.isLoaded<Form1>())
+        app_.forms.get<Form1>()->focusGrid();
+    app_.services.session.endProgram();
+}
+
+void frmSaveFile::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close returns to the console, as "Return to Edit" does.
+    if (!leaving_)
+        returnToEdit();
+    event->accept();
+}

@@ -2,14 +2,37 @@
 
 #include <QWidget>
 
-class App;
+#include <memory>
 
-// The save window.
+class App;
+class QRadioButton;
+namespace Ui {
+class frmSaveFile;
+}
+
+// The save window: the console's matrix as a database text file or a comma-separated export.
 class frmSaveFile : public QWidget {
     Q_OBJECT
 public:
     explicit frmSaveFile(App& app);
+    ~frmSaveFile() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class Format { Database, CommaSeparated };
+
+    void save(Format format);
+    // The comma-separated file cannot keep a comma, quote or line end inside a cell apart from its
+    // own separators; true when there is none, or the user chose to write anyway.
+    bool confirmAmbiguousCells();
+    void returnToEdit();
+    void home();
+    void exitProgram();
+    static void clearOption(QRadioButton* option);
+
     App& app_;
+    std::unique_ptr<Ui::frmSaveFile> ui_;
+    bool leaving_ = false;
 };

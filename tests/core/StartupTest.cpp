@@ -285,6 +285,7 @@ TEST_F(Startup, NewDatabaseAndPrestoGiveAnEmpty25By10Console)
     for (const Case& c : {Case{"Create a New Database", false, true}, Case{"PRESTO", true, false}}) {
         SCOPED_TRACE(c.name);
         TestApp app;
+        app.dialogs.setDefaultButtons(true); // the chooser reports the missing Access database
         // A console left from before: other size, fixed headers, the current cell elsewhere.
         Matrix& m = app.app.matrix();
         m.resize(5, 7);
@@ -342,6 +343,7 @@ TEST_F(Startup, ExitButtonsAndTitleBarCloseEndTheProgram)
     };
     for (const auto& exit : ways) {
         TestApp app;
+        app.dialogs.setDefaultButtons(true); // the chooser reports the missing Access database
         exit(app.app);
         EXPECT_TRUE(app.session.ended());
         EXPECT_FALSE(app.app.forms.isLoaded<Form1>());
@@ -494,7 +496,7 @@ TEST_F(Startup, ChooserAsDesigned)
     EXPECT_FALSE(child<QWidget>(chooser, "MSFlexGrid1")->isVisible());
 }
 
-TEST_F(Startup, ChooserOptionsStartWhatIsRegisteredForThem)
+TEST_F(Startup, ChoosingAnOptionStartsItsLoaderAndClearingStartsNothing)
 {
     frmIntro* chooser = t.app.forms.get<frmIntro>();
     chooser->show();
@@ -503,25 +505,24 @@ TEST_F(Startup, ChooserOptionsStartWhatIsRegisteredForThem)
     EXPECT_TRUE(shown<frmInput>());
     EXPECT_TRUE(chooser->isVisible());
 
-    // Nothing registered: the option is inert.
-    child<QRadioButton>(chooser, "optASCIIIN")->click();
-    EXPECT_EQ(t.app.forms.loadedNames(), (QStringList{"frmInput", "frmIntro"}));
-
-    int started = 0;
-    frmIntro::setOptionHandler(frmIntro::Option::TabrixDatabase, [&started](App&) { ++started; });
+    auto fileDialogs = [this] {
+        int n = 0;
+        for (const auto& call : t.dialogs.calls())
+            n += call.kind == ScriptedDialogs::Kind::OpenFile;
+        return n;
+    };
     auto* database = child<QRadioButton>(chooser, "optFileSelect");
+    t.dialogs.answerFile(std::nullopt);
+    t.dialogs.answerButton(Dialogs::Button::OK);
     database->click();
-    database->click(); // already chosen: nothing new
-    EXPECT_EQ(started, 1);
+    EXPECT_EQ(fileDialogs(), 1);
+    EXPECT_FALSE(database->isChecked()); // the failed load cleared it
     chooser->clearOptions(frmIntro::inputOptions());
-    EXPECT_EQ(started, 1); // clearing starts nothing
-    EXPECT_FALSE(database->isChecked());
+    EXPECT_EQ(fileDialogs(), 1); // clearing starts nothing
+    t.dialogs.answerFile(std::nullopt);
+    t.dialogs.answerButton(Dialogs::Button::OK);
     database->click();
-    EXPECT_EQ(started, 2);
-    frmIntro::setOptionHandler(frmIntro::Option::TabrixDatabase, {});
-    chooser->clearOptions(frmIntro::inputOptions());
-    database->click();
-    EXPECT_EQ(started, 2);
+    EXPECT_EQ(fileDialogs(), 2);
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/TextTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// One table of an Access (.mdb) database, read through libmdb and laid out like a bound grid:
+// row 0 an empty corner then the field names, column 0 empty, cell (r, c) field c of record r
+// as the text a user sees. Dates read "1996-07-04", or "1996-07-04 13:05:00" when they carry a
+// time of day; money keeps the engine's four decimals ("32.3800"); yes/no fields read "True" or
+// "False"; numbers are their plain decimal text; an empty (null) value is empty.
+namespace AccessTable {
+
+// Nothing with *error naming the file and the reason when the database or the table cannot be
+// read.
+std::optional<TextTable> read(const QString& databasePath, const std::string& tableName,
+                              QString* error = nullptr);
+
+// The text of an Access date value (days since 1899-12-30, the fraction the time of day).
+std::string formatDate(double value);
+
+} // namespace AccessTable

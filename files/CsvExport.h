@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/TextTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// The plain-text export: one line per grid row, each a quoted item of the item writer holding
+// every cell of the row followed by a comma, CR LF ended.
+namespace CsvExport {
+
+struct Cell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+std::string format(const TextTable& grid);
+
+// The first cell, row by row, holding a comma, a double quote or a line end: the format cannot
+// tell these from its own separators, so the delimited import would split or change that cell.
+std::optional<Cell> firstAmbiguousCell(const TextTable& grid);
+
+// Writes beside the target and replaces it only when every line was written; on failure the old
+// file is left whole and *error says why.
+bool write(const QString& path, const TextTable& grid, QString* error = nullptr);
+
+} // namespace CsvExport

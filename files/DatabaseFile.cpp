@@ -1,0 +1,153 @@
+#include "files/DatabaseFile.h"
+
+#include "files/ItemReader.h"
+#include "files/ItemWriter.h"
+#include "files/TextFile.h"
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+bool fail(std::string* error, std::string reason)
+{
+    if (error)
+        *error = std::move(reason);
+    return false;
+}
+
+// Every item takes at least one byte (an empty item still needs its line end or comma), so the
+// counts are checked against the size of the text before anything is allocated for them.
+bool countsFit(long long records, long long fields, std::size_t bytes, std::string* error)
+{
+    if (records < 0 || fields < 0)
+        return fail(error, "a negative record or field count");
+    const auto limit = static_cast<unsigned long long>(bytes);
+    const auto r = static_cast<unsigned long long>(records);
+    const auto f = static_cast<unsigned long long>(fields);
+    if (r >= INT_MAX || f >= INT_MAX || r > limit || f > limit)
+        return fail(error, "more records or fields than the file can hold");
+    if (f != 0 && r > limit / f)
+        return fail(error, "more values than the file can hold");
+    if (r + f + r * f > limit)
+        return fail(error, "more items than the file can hold");
+    return true;
+}
+
+long long readCount(ItemReader& reader, const char* what, std::string* error, bool* ok)
+{
+    if (reader.atEnd()) {
+        *ok = false;
+        fail(error, std::string("the file ends before the ") + what + " count");
+        return 0;
+    }
+    try {
+        *ok = true;
+        return reader.readWholeNumber();
+    } catch (const ItemError&) {
+        *ok = false;
+        fail(error, std::string("the ") + what + " count is not a whole number");
+        return 0;
+    }
+}
+
+} // namespace
+
+namespace DatabaseFile {
+
+TextTable Contents::toGrid() const
+{
+    TextTable grid(records + 1, fields + 1);
+    for (int j = 1; j <= fields; ++j)
+        grid(0, j) = fieldNames[j];
+    for (int i = 1; i <= records; ++i) {
+        grid(i, 0) = recordIds[i];
+        for (int j = 1; j <= fields; ++j)
+            grid(i, j) = values(i - 1, j - 1);
+    }
+    return grid;
+}
+
+std::string format(const TextTable& grid)
+{
+    const int records = grid.rows() > 0 ? grid.rows() - 1 : 0;
+    const int fields = grid.cols() > 0 ? grid.cols() - 1 : 0;
+
+    std::size_t bytes = 32;
+    for (int i = 0; i < grid.rows(); ++i)
+        for (int j = 0; j < grid.cols(); ++j)
+            bytes += grid(i, j).size() + 4;
+
+    ItemWriter writer;
+    writer.reserve(bytes);
+    writer.writeNumber(records);
+    writer.writeNumber(fields);
+    for (int i = 1; i <= records; ++i)
+        writer.writeText(grid(i, 0));
+    for (int j = 1; j <= fields; ++j)
+        writer.writeText(grid(0, j));
+    for (int i = 1; i <= records; ++i)
+        for (int j = 1; j <= fields; ++j)
+            writer.writeText(grid(i, j));
+    return writer.take();
+}
+
+bool write(const QString& path, const TextTable& grid, QString* error)
+{
+    return TextFile::writeAtomically(path, format(grid), error);
+}
+
+std::optional<Contents> parse(std::string text, std::string* error)
+{
+    const std::size_t bytes = text.size();
+    ItemReader reader(std::move(text));
+    bool ok = false;
+    const long long records = readCount(reader, "record", error, &ok);
+    if (!ok)
+        return std::nullopt;
+    const long long fields = readCount(reader, "field", error, &ok);
+    if (!ok || !countsFit(records, fields, bytes, error))
+        return std::nullopt;
+
+    Contents contents;
+    contents.records = static_cast<int>(records);
+    contents.fields = static_cast<int>(fields);
+    contents.recordIds.resize(contents.records + 1);
+    contents.fieldNames.resize(contents.fields + 1);
+    contents.values = TextTable(contents.records, contents.fields);
+
+    const char* part = "record identifiers";
+    try {
+        for (int i = 1; i <= contents.records; ++i)
+            contents.recordIds[i] = reader.next().text;
+        part = "field names";
+        for (int j = 1; j <= contents.fields; ++j)
+            contents.fieldNames[j] = reader.next().text;
+        part = "values";
+        for (int i = 0; i < contents.records; ++i)
+            for (int j = 0; j < contents.fields; ++j)
+                contents.values(i, j) = reader.next().text;
+    } catch (const ItemError&) {
+        fail(error, std::string("the file ends before all ") + part + " were read");
+        return std::nullopt;
+    }
+    return contents;
+}
+
+std::optional<Contents> read(const QString& path, QString* error)
+{
+    QString why;
+    std::optional<std::string> text = TextFile::read(path, &why);
+    if (!text) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, why);
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<Contents> contents = parse(std::move(*text), &reason);
+    if (!contents && error)
+        *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason));
+    return contents;
+}
+
+} // namespace DatabaseFile

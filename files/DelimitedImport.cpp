@@ -1,0 +1,152 @@
+#include "files/DelimitedImport.h"
+
+#include "files/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+bool fail(std::string* error, std::string reason)
+{
+    if (error)
+        *error = std::move(reason);
+    return false;
+}
+
+// Characters that end, or are left out of, a run of item text.
+bool isSpecial(char c)
+{
+    return c == ',' || c == '\n' || c == '\r' || c == '"';
+}
+
+struct Shape {
+    int rows = 1;
+    int cols = 1;
+};
+
+// First pass: the grid's size, and the limits checked before anything is allocated.
+bool measure(std::string_view text, const DelimitedImport::Settings& settings, Shape* shape,
+             std::string* error)
+{
+    long long lineEnds = 0;
+    int commas = 0;         // on the current line
+    bool textAfter = false; // text after the current line's last comma
+    int widest = 0;
+    for (char c : text) {
+        switch (c) {
+        case ',':
+            if (++commas >= settings.parseCols)
+                return fail(error, "line " + std::to_string(lineEnds + 1) + " holds " +
+                                       std::to_string(settings.parseCols) + " commas or more; at most " +
+                                       std::to_string(settings.parseCols - 1) + " fit");
+            textAfter = false;
+            break;
+        case '\n':
+            widest = std::max(widest, commas + (textAfter ? 1 : 0));
+            if (++lineEnds >= settings.parseRows)
+                return fail(error, "the file holds " + std::to_string(settings.parseRows) +
+                                       " line ends or more; at most " +
+                                       std::to_string(settings.parseRows - 1) + " fit");
+            commas = 0;
+            textAfter = false;
+            break;
+        case '\r':
+        case '"': break;
+        default: textAfter = true;
+        }
+    }
+    const bool openLine = commas > 0 || textAfter; // a last line without its line end
+    widest = std::max(widest, commas + (textAfter ? 1 : 0));
+    shape->rows = std::max<int>(1, static_cast<int>(lineEnds) + (openLine ? 1 : 0));
+    shape->cols = std::max(1, widest);
+    return true;
+}
+
+} // namespace
+
+namespace DelimitedImport {
+
+Settings ascii()
+{
+    Settings s;
+    s.parseRows = 2000;
+    s.parseCols = 50;
+    s.pattern = "*.txt";
+    s.fixedRows = 1;
+    s.fixedCols = 1;
+    s.clearedOnFailure = {"optKeyboardSelect", "optFileSelect", "optAccessIn", "optASCIIIN"};
+    return s;
+}
+
+Settings excelCsv()
+{
+    Settings s;
+    s.parseRows = 3000;
+    s.parseCols = 100;
+    s.pattern = "*.csv";
+    s.fixedRows = 0;
+    s.fixedCols = 0;
+    s.clearedOnSuccess = {"optKeyboardSelect", "optFileSelect", "optAccessIn", "optdBaseIn", "optASCIIIN"};
+    s.clearedOnFailure = s.clearedOnSuccess;
+    return s;
+}
+
+std::optional<TextTable> parse(std::string_view text, const Settings& settings, std::string* error)
+{
+    Shape shape;
+    if (!measure(text, settings, &shape, error))
+        return std::nullopt;
+
+    TextTable grid(shape.rows, shape.cols);
+    int row = 0;
+    int col = 0;
+    std::string pending;
+    // Text ending a line at the width of an export-layout line is empty and has no cell.
+    auto flush = [&] {
+        if (col < shape.cols)
+            grid(row, col) = std::move(pending);
+        pending.clear();
+    };
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (!isSpecial(c)) {
+            const std::size_t start = i;
+            while (i < n && !isSpecial(text[i]))
+                ++i;
+            pending.append(text.substr(start, i - start));
+            continue;
+        }
+        ++i;
+        if (c == ',') {
+            flush();
+            ++col;
+        } else if (c == '\n') {
+            flush();
+            ++row;
+            col = 0;
+        }
+    }
+    if (!pending.empty())
+        flush();
+    return grid;
+}
+
+std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error)
+{
+    QString why;
+    std::optional<std::string> text = TextFile::read(path, &why);
+    if (!text) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, why);
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<TextTable> grid = parse(*text, settings, &reason);
+    if (!grid && error)
+        *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason));
+    return grid;
+}
+
+} // namespace DelimitedImport

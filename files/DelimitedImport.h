@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/TextTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The comma-delimited import of the chooser's "ASCII Text File" and "EXCEL-csv" options. Every
+// double quote is dropped, a CR is ignored, nothing is trimmed; an LF ends a line and a comma
+// ends an item. A line's items are its commas, plus one when text follows its last comma; the
+// width is the widest line, and a last line without LF is a row. So a file in the program's own
+// export layout (every item followed by a comma) imports cell for cell, and an ordinary
+// comma-separated file keeps its last column and last row.
+namespace DelimitedImport {
+
+struct Settings {
+    int parseRows = 0;   // as many line ends as this, or more, fail
+    int parseCols = 0;   // a line with as many commas as this, or more, fails
+    std::string pattern; // file name and filter of the open dialog
+    int fixedRows = 0;   // FixedRows / FixedCols of the console at the end
+    int fixedCols = 0;
+    // Object names of the chooser's options cleared after a success and after a failure.
+    std::vector<std::string> clearedOnSuccess;
+    std::vector<std::string> clearedOnFailure;
+};
+
+// "ASCII Text File": 2000 x 50, "*.txt", fixed 1 / 1.
+Settings ascii();
+// "EXCEL-csv": 3000 x 100, "*.csv", fixed 0 / 0.
+Settings excelCsv();
+
+// Rows = lines, Cols = items of the widest line (at least 1 x 1). Row 0 holds the corner and the
+// field names, column 0 the record identifiers. Nothing with *error set when a limit is passed.
+std::optional<TextTable> parse(std::string_view text, const Settings& settings, std::string* error = nullptr);
+
+// Reads and decodes (UTF-8, else Windows-1252) the file, then parses it; *error names the file
+// and the reason.
+std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error = nullptr);
+
+} // namespace DelimitedImport

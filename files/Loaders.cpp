@@ -1,0 +1,255 @@
+#include "files/Loaders.h"
+
+#include "console/Form1.h"
+#include "core/App.h"
+#include "core/Matrix.h"
+#include "core/frmIntro.h"
+#include "files/AccessTable.h"
+#include "files/DatabaseFile.h"
+#include "files/DelimitedImport.h"
+#include "files/frmInput.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "platform/DriveMap.h"
+
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
+const std::string kAccessTable = "Orders";
+constexpr int kEmptySourceSize = 50; // the hidden grid's design size
+
+QStringList optionNames(const std::vector<std::string>& names)
+{
+    QStringList out;
+    for (const std::string& n : names)
+        out << QString::fromStdString(n);
+    return out;
+}
+
+void clearChooserOptions(App& app, const QStringList& names)
+{
+    if (app.forms.isLoaded<frmIntro>())
+        app.forms.get<frmIntro>()->clearOptions(names);
+}
+
+// The clipboards outlive the matrix: a load only makes room, it never empties them.
+void growClipboards(WorkingState& s, int rows, int cols)
+{
+    if (s.ColumnClip.size() < static_cast<std::size_t>(rows))
+        s.ColumnClip.resize(static_cast<std::size_t>(rows));
+    if (s.RowClip.size() < static_cast<std::size_t>(cols))
+        s.RowClip.resize(static_cast<std::size_t>(cols));
+}
+
+std::vector<std::string> from(const std::vector<std::string>& v, std::size_t first, std::size_t count)
+{
+    std::vector<std::string> out;
+    out.reserve(count);
+    for (std::size_t k = first; k < first + count; ++k)
+        out.push_back(k < v.size() ? v[k] : std::string());
+    return out;
+}
+
+void showConsole(Form1* console)
+{
+    console->setEnabled(true);
+    console->grid()->setVisible(true);
+    console->show();
+    console->raise();
+    console->activateWindow();
+    console->focusGrid();
+}
+
+Dialogs::FileRequest inputFileRequest(const QString& pattern)
+{
+    Dialogs::FileRequest request;
+    request.title = QStringLiteral("Select Input File");
+    request.filter = pattern;
+    request.fileName = pattern;
+    return request;
+}
+
+} // namespace
+
+void openKeyboardWindow(App& app)
+{
+    frmInput* window = app.forms.get<frmInput>();
+    window->showMaximized();
+    window->raise();
+    window->activateWindow();
+}
+
+void showChooser(App& app)
+{
+    frmIntro* chooser = app.forms.get<frmIntro>();
+    chooser->clearOptions(frmIntro::inputOptions());
+    chooser->show();
+    chooser->raise();
+    chooser->activateWindow();
+}
+
+void loadDatabaseFile(App& app)
+{
+    WorkingState& s = app.state;
+    const std::optional<QString> path =
+        app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
+
+    std::optional<DatabaseFile::Contents> contents;
+    Form1* console = nullptr;
+    if (path) {
+        s.Loading = true;
+        console = app.forms.get<Form1>();
+        console->grid()->setVisible(false);
+        BusyCursor::Scope busy(app.services.busy);
+        contents = DatabaseFile::read(*path);
+    }
+    if (!contents) {
+        app.services.dialogs.message(QStringLiteral("Input file not prepared for Tabrix"),
+                                     QStringLiteral("Unrecoverable Error"), Dialogs::Icon::Critical);
+        if (console)
+            console->grid()->setVisible(true);
+        s.Loading = false;
+        // Nothing else is on screen on this road: the chooser stays so the user can go on.
+        showChooser(app);
+        return;
+    }
+
+    BusyCursor::Scope busy(app.services.busy);
+    const int R = contents->records;
+    const int F = contents->fields;
+    s.LoadedRows = R;
+    s.LoadedFields = F;
+
+    TextTable grid = contents->toGrid();
+    Matrix& m = console->matrix();
+    grid(0, 0) = m.cell(0, 0); // the corner is not part of the file
+
+    s.RecordIds = std::move(contents->recordIds);
+    s.RecordIds.resize(static_cast<std::size_t>(R) + 2);
+    s.FieldNames = std::move(contents->fieldNames);
+    s.FieldNames.resize(static_cast<std::size_t>(F) + 2);
+    s.LoadedMatrix = TextTable(R + 2, F + 2);
+    for (int i = 1; i <= R; ++i)
+        for (int j = 1; j <= F; ++j)
+            s.LoadedMatrix(i, j) = std::move(contents->values(i - 1, j - 1));
+    growClipboards(s, R + 1, F + 1);
+
+    console->setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R)));
+    console->setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(F)));
+    {
+        Matrix::Batch batch(m);
+        m.assign(std::move(grid));
+        m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
+    }
+    s.NewDatabase = false;
+    showConsole(console);
+    s.Loading = false;
+    app.forms.unload<frmIntro>();
+}
+
+void importDelimited(App& app, DelimitedOption option)
+{
+    WorkingState& s = app.state;
+    const DelimitedImport::Settings settings =
+        option == DelimitedOption::AsciiText ? DelimitedImport::ascii() : DelimitedImport::excelCsv();
+    const std::optional<QString> path =
+        app.services.dialogs.openFile(inputFileRequest(QString::fromStdString(settings.pattern)));
+
+    std::optional<TextTable> table;
+    if (path) {
+        BusyCursor::Scope busy(app.services.busy);
+        table = DelimitedImport::read(*path, settings);
+    }
+    if (!table) {
+        app.services.dialogs.message(QStringLiteral(" Input ASCII File Error"),
+                                     QStringLiteral("Ascii file error"), Dialogs::Icon::None,
+                                     Dialogs::Buttons::OK);
+        clearChooserOptions(app, optionNames(settings.clearedOnFailure));
+        return;
+    }
+
+    const int rows = table->rows();
+    const int cols = table->cols();
+    s.LoadedRows = rows;
+    s.LoadedFields = cols - 1;
+    s.LoadedMatrix = *table;
+    s.LoadedMatrix.resize(rows + 1, cols + 1);
+    growClipboards(s, rows + 1, cols + 1);
+
+    Form1* console = app.forms.get<Form1>();
+    Matrix& m = console->matrix();
+    {
+        Matrix::Batch batch(m);
+        m.assign(std::move(*table));
+        m.setCurrent(0, 0);
+        m.setFixedRows(settings.fixedRows);
+        m.setFixedCols(settings.fixedCols);
+    }
+    s.NewDatabase = false;
+    showConsole(console);
+    clearChooserOptions(app, optionNames(settings.clearedOnSuccess));
+}
+
+TextTable readAccessSource(App& app)
+{
+    QString error;
+    std::optional<TextTable> table =
+        AccessTable::read(app.services.drive.toLocal(kAccessDatabase), kAccessTable, &error);
+    if (table && table->rows() >= 1 && table->cols() >= 1)
+        return std::move(*table);
+    app.services.dialogs.message(
+        QStringLiteral("The table \"%1\" of the Access database %2 could not be read.\n\n%3")
+            .arg(QString::fromStdString(kAccessTable), kAccessDatabase, error),
+        QStringLiteral("MS Access MDB File"), Dialogs::Icon::Exclamation);
+    return TextTable(kEmptySourceSize, kEmptySourceSize);
+}
+
+void importAccess(App& app, const TextTable& source)
+{
+    WorkingState& s = app.state;
+    const int R = std::max(1, source.rows());
+    const int C = std::max(1, source.cols());
+    s.LoadedRows = R;
+    s.LoadedFields = C;
+
+    auto named = [](const std::string& text) { return text.empty() ? std::string("[...]") : text; };
+    s.RecordIds.assign(static_cast<std::size_t>(R) + 2, std::string());
+    s.FieldNames.assign(static_cast<std::size_t>(C) + 2, std::string());
+    s.WorkCount = R - 1;
+    for (int i = 0; i < R; ++i)
+        s.RecordIds[static_cast<std::size_t>(i)] = named(source.valueOr(i, 0));
+    s.WorkCount = C - 1;
+    for (int j = 0; j < C; ++j)
+        s.FieldNames[static_cast<std::size_t>(j)] = named(source.valueOr(0, j));
+
+    // Row 0 as the source shows it; the records without their column 0.
+    TextTable grid(R, C);
+    for (int j = 0; j < C; ++j)
+        grid(0, j) = source.valueOr(0, j);
+    for (int i = 1; i < R; ++i)
+        for (int j = 1; j < C; ++j)
+            grid(i, j) = source.valueOr(i, j);
+    s.LoadedMatrix = grid;
+    s.LoadedMatrix.resize(R + 2, C + 2);
+    growClipboards(s, R + 1, C + 1);
+
+    Form1* console = app.forms.get<Form1>();
+    console->setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
+    console->setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
+    Matrix& m = console->matrix();
+    {
+        Matrix::Batch batch(m);
+        m.assign(std::move(grid));
+        m.setCurrent(0, 0);
+        m.setCellBackColor(kGreen);
+        m.setFixedCols(1);
+        m.setFixedRows(1);
+    }
+    s.NewDatabase = false;
+    app.forms.unload<frmIntro>();
+    showConsole(console);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/TextTable.h"
+
+class App;
+
+// What the input-format chooser's options run. Each loader sizes and fills the console grid,
+// keeps the load-time copies in the working state and shows the console; a failure shows its
+// message and leaves the matrix and the working state as they were.
+
+enum class DelimitedOption { AsciiText, ExcelCsv };
+
+// "    Keyboard": the keyboard creation window, the chooser staying open behind it.
+void openKeyboardWindow(App& app);
+
+// "Tabrix Database": asks for a database text file and loads it; the chooser closes on success
+// and stays (its input options cleared) on failure.
+void loadDatabaseFile(App& app);
+
+// "ASCII Text File" / "EXCEL-csv": asks for a comma-delimited file and imports it; the chooser
+// stays open behind the console.
+void importDelimited(App& app, DelimitedOption option);
+
+// Reads the fixed Access table as the chooser does when it loads. A database or table that cannot
+// be read is reported and gives the empty 50 x 50 grid.
+TextTable readAccessSource(App& app);
+
+// "MS Access MDB File": copies the table read at chooser load into the console and closes the
+// chooser.
+void importAccess(App& app, const TextTable& source);
+
+// What the "Home" buttons lead to: the chooser, shown, with its input options cleared.
+void showChooser(App& app);

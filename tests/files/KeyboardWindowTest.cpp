@@ -1,0 +1,287 @@
+#include "console/Form1.h"
+#include "core/Matrix.h"
+#include "core/frmIntro.h"
+#include "files/frmInput.h"
+#include "tests/support/TestApp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class KeyboardWindow : public ::testing::Test {
+protected:
+    frmInput* window() { return t.app.forms.get<frmInput>(); }
+    QPushButton* button(const char* name)
+    {
+        return window()->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QLabel* label(const char* name) { return window()->findChild<QLabel*>(QString::fromLatin1(name)); }
+    void press(const char* name)
+    {
+        QPushButton* b = button(name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isEnabled()) << name;
+        b->click();
+    }
+    void inputs(std::initializer_list<const char*> answers)
+    {
+        for (const char* a : answers)
+            t.dialogs.answerInput(QString::fromUtf8(a));
+    }
+    // The input boxes asked so far, as (prompt, title, default).
+    std::vector<std::tuple<QString, QString, QString>> inputCalls() const
+    {
+        std::vector<std::tuple<QString, QString, QString>> out;
+        for (const auto& c : t.dialogs.calls())
+            if (c.kind == Kind::Input)
+                out.emplace_back(c.text, c.title, c.defaultText);
+        return out;
+    }
+    Matrix& grid() { return t.app.matrix(); }
+    std::vector<std::string> row(int r)
+    {
+        std::vector<std::string> out;
+        for (int c = 0; c < grid().Cols(); ++c)
+            out.push_back(grid().cell(r, c));
+        return out;
+    }
+    std::vector<std::string> column(int c)
+    {
+        std::vector<std::string> out;
+        for (int r = 0; r < grid().Rows(); ++r)
+            out.push_back(grid().cell(r, c));
+        return out;
+    }
+    void startWith(const char* records, const char* fields)
+    {
+        window()->showMaximized();
+        inputs({records, fields});
+        press("cmdStartInput");
+    }
+
+    TestApp t;
+};
+
+TEST_F(KeyboardWindow, OpensWithOnlyStartHomeAndExitOffered)
+{
+    EXPECT_EQ(window()->windowTitle(), QStringLiteral("Tabrix KEYBOARD INPUT"));
+    window()->show();
+    for (const char* name : {"cmdStartInput", "cmdHome", "cmdExit"})
+        EXPECT_TRUE(button(name)->isVisible()) << name;
+    for (const char* name :
+         {"cmdContinue", "cmdEdit", "AddAssets", "AddDests", "AddCosts", "cmdRowsIn", "cmdColumnsIn"})
+        EXPECT_FALSE(button(name)->isVisible()) << name;
+    EXPECT_EQ(button("cmdStartInput")->toolTip(), QStringLiteral("Begin Keyboard Input"));
+    EXPECT_EQ(button("cmdColumnsIn")->text(), QStringLiteral("Number of Records       ="));
+    EXPECT_EQ(button("cmdRowsIn")->text(), QStringLiteral("Number of Fields           = "));
+    EXPECT_EQ(window()->findChild<QComboBox*>(QStringLiteral("lstAssets"))->currentText(),
+              QStringLiteral("   Record ID's"));
+}
+
+// Three records, two fields, automatic identifiers, names A and B, values 1 to 6.
+TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
+{
+    t.app.state.NewDatabase = true;
+    startWith("3", "2");
+    EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("3"));
+    EXPECT_EQ(label("lblIntColumns")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(button("cmdContinue")->isVisible());
+
+    press("cmdContinue");
+    EXPECT_FALSE(button("cmdEdit")->isVisible());
+    t.dialogs.answerButton(Dialogs::Button::Yes);
+    press("AddAssets");
+    inputs({"A", "B"});
+    press("AddDests");
+    inputs({"1", "2", "3", "4", "5", "6"});
+    press("AddCosts");
+
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(grid().Cols(), 3);
+    EXPECT_EQ(row(0), (std::vector<std::string>{"", "A", "B"}));
+    EXPECT_EQ(column(0), (std::vector<std::string>{"", "10", "20", "30"}));
+    EXPECT_EQ(row(1), (std::vector<std::string>{"10", "1", "2"}));
+    EXPECT_EQ(row(3), (std::vector<std::string>{"30", "5", "6"}));
+    EXPECT_EQ(grid().FixedRows(), 1);
+    EXPECT_EQ(grid().FixedCols(), 1);
+    EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
+    EXPECT_FALSE(t.app.state.NewDatabase);
+    EXPECT_EQ(t.app.state.LoadedMatrix(3, 2), "6");
+    EXPECT_EQ(t.app.state.RecordIds[2], "20");
+    EXPECT_EQ(t.app.state.FieldNames[2], "B");
+
+    const auto msgs = t.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("Auto ID Records?(Recommended),Yes"));
+    EXPECT_EQ(msgs[0].title, QStringLiteral("Record ID's"));
+    EXPECT_EQ(msgs[0].icon, Dialogs::Icon::Information);
+    EXPECT_EQ(msgs[0].buttons, Dialogs::Buttons::YesNo);
+
+    const auto asked = inputCalls();
+    ASSERT_EQ(asked.size(), 10u);
+    EXPECT_EQ(asked[0], std::make_tuple(QStringLiteral("INPUT THE NUMBER OF Records"),
+                                        QStringLiteral("Row Count"), QString()));
+    EXPECT_EQ(asked[1], std::make_tuple(QStringLiteral("INPUT THE NUMBER OF Fields"),
+                                        QStringLiteral("Column Count"), QString()));
+    // WorkCount, Rows x Cols at "Enter Data using this form", titles the name prompts.
+    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("Enter the Destination Names "), QStringLiteral("6"),
+                                        QStringLiteral("Field Names")));
+    EXPECT_EQ(asked[4],
+              std::make_tuple(QStringLiteral("Enter Database(matrix) data"), QStringLiteral("6"), QString()));
+}
+
+TEST_F(KeyboardWindow, NamedRecordsAndAnEmptyThirdValue)
+{
+    startWith("3", "2");
+    press("cmdContinue");
+    t.dialogs.answerButton(Dialogs::Button::No);
+    inputs({"ignored", "R1", ""}); // the empty name ends the identifiers
+    press("AddAssets");
+    EXPECT_EQ(button("AddAssets")->text(), QStringLiteral("   Record ID's"));
+    inputs({"A", "B"});
+    press("AddDests");
+    EXPECT_TRUE(button("AddAssets")->isVisible());
+    inputs({"1", "2", ""});
+    press("AddCosts");
+
+    EXPECT_EQ(column(0), (std::vector<std::string>{"", "R1", "", ""}));
+    EXPECT_EQ(row(1), (std::vector<std::string>{"R1", "1", "2"}));
+    EXPECT_EQ(row(2), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(row(3), (std::vector<std::string>{"", "", ""}));
+    EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
+
+    const auto asked = inputCalls();
+    ASSERT_EQ(asked.size(), 2u + 3u + 2u + 3u); // no value asked after the empty one
+    EXPECT_EQ(asked[2], std::make_tuple(QStringLiteral("Enter an Assets asset name."),
+                                        QStringLiteral("Input Box"), QString()));
+    EXPECT_EQ(asked[3], std::make_tuple(QStringLiteral("Enter the Record Names"), QStringLiteral("6"),
+                                        QStringLiteral("Record Names")));
+}
+
+TEST_F(KeyboardWindow, FieldCountOver50BecomesFifty)
+{
+    t.dialogs.answerButton(Dialogs::Button::OK);
+    startWith("2", "75");
+    const auto msgs = t.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("The maximum number of columns is set to 50"));
+    EXPECT_EQ(msgs[0].title, QStringLiteral("Maximum Fields=50"));
+    EXPECT_EQ(msgs[0].icon, Dialogs::Icon::Exclamation);
+    EXPECT_EQ(label("lblIntColumns")->text(), QStringLiteral("50"));
+
+    press("cmdContinue");
+    t.dialogs.answerButton(Dialogs::Button::Yes);
+    press("AddAssets");
+    inputs({""});
+    press("AddDests");
+    inputs({""});
+    press("AddCosts");
+    EXPECT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(grid().Cols(), 51);
+}
+
+TEST_F(KeyboardWindow, UnusableCountsAreAskedAgainAndCancelEndsTheProgram)
+{
+    window()->show();
+    inputs({"abc", "0", "2.6"});
+    t.dialogs.answerInput(std::nullopt); // Cancel at the field count
+    for (int i = 0; i < 2; ++i)
+        t.dialogs.answerButton(Dialogs::Button::Retry);
+    t.dialogs.answerButton(Dialogs::Button::Cancel);
+    press("cmdStartInput");
+
+    const auto msgs = t.dialogs.messages();
+    ASSERT_EQ(msgs.size(), 3u);
+    for (const auto& m : msgs) {
+        EXPECT_EQ(m.text, QStringLiteral("Non-Integer Input"));
+        EXPECT_EQ(m.title, QStringLiteral("Input Error"));
+        EXPECT_EQ(m.icon, Dialogs::Icon::Question);
+        EXPECT_EQ(m.buttons, Dialogs::Buttons::RetryCancel);
+    }
+    EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("3")); // 2.6 rounds
+    EXPECT_EQ(grid().Rows(), 3);
+    EXPECT_TRUE(t.session.ended());
+}
+
+TEST_F(KeyboardWindow, EditFormGivesAnEmptyGridOfTheCounts)
+{
+    grid().setCell(1, 1, "old");
+    startWith("5", "4");
+    press("cmdEdit");
+    EXPECT_EQ(grid().Rows(), 5);
+    EXPECT_EQ(grid().Cols(), 4);
+    EXPECT_EQ(grid().FixedRows(), 0);
+    EXPECT_EQ(grid().FixedCols(), 0);
+    EXPECT_EQ(grid().Row(), 0);
+    EXPECT_EQ(grid().Col(), 0);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(grid().cell(r, c), "");
+    EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
+    EXPECT_FALSE(button("cmdContinue")->isEnabled());
+    EXPECT_EQ(t.app.state.LoadedMatrix.rows(), 7);
+    EXPECT_EQ(t.app.state.LoadedMatrix.cols(), 6);
+}
+
+// The count labels re-enter a count: refused unless usable, and entry then covers the new count.
+TEST_F(KeyboardWindow, ReenteredCountsGrowTheEntry)
+{
+    startWith("2", "2");
+    t.dialogs.answerButton(Dialogs::Button::Retry);
+    inputs({"x", "4"});
+    press("cmdRowsIn"); // asks for the number of records
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(t.app.state.LoadedRows, 4);
+    EXPECT_EQ(t.dialogs.messages().back().text, QStringLiteral("Non-Integer Input"));
+
+    t.dialogs.answerInput(std::nullopt);
+    t.dialogs.answerButton(Dialogs::Button::Cancel);
+    press("cmdColumnsIn"); // Cancel keeps the field count
+    EXPECT_EQ(grid().Cols(), 2);
+    EXPECT_FALSE(t.session.ended());
+
+    press("cmdContinue");
+    t.dialogs.answerButton(Dialogs::Button::Yes);
+    press("AddAssets");
+    inputs({"A", "B"});
+    press("AddDests");
+    inputs({"1", "2", "3", "4", "5", "6", "7", "8"});
+    press("AddCosts");
+    EXPECT_EQ(grid().Rows(), 5);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"", "10", "20", "30", "40"}));
+    EXPECT_EQ(row(4), (std::vector<std::string>{"40", "7", "8"}));
+}
+
+TEST_F(KeyboardWindow, HomeReturnsToTheChooserAndResetCountsEmptiesTheLabels)
+{
+    startWith("2", "3");
+    window()->resetCounts();
+    EXPECT_TRUE(label("lblIntRows")->text().isEmpty());
+    EXPECT_FALSE(button("cmdContinue")->isEnabled());
+    EXPECT_FALSE(button("cmdEdit")->isEnabled());
+
+    t.dialogs.setDefaultButtons(true); // the chooser reports the missing Access database
+    press("cmdHome");
+    TestApp::settle();
+    EXPECT_FALSE(t.app.forms.isLoaded<frmInput>());
+    ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());
+    EXPECT_TRUE(t.app.forms.get<frmIntro>()->isVisible());
+    EXPECT_FALSE(t.session.ended());
+}
+
+TEST_F(KeyboardWindow, ExitEndsTheProgram)
+{
+    window()->show();
+    press("cmdExit");
+    TestApp::settle();
+    EXPECT_TRUE(t.session.ended());
+    EXPECT_FALSE(t.app.forms.isLoaded<frmInput>());
+}
+
+} // namespace

@@ -19,6 +19,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress)
         return gridKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == grid_ && event->type() == QEvent::FocusIn &&
+        !model_->indexOf(matrix_.Row(), matrix_.Col()).isValid()) {
+        // The view puts its cursor on the first cell when it gains focus without one; the grid's
+        // current cell is a header cell and stays there.
+        {
+            QScopedValueRollback guard(syncingView_, true);
+            static_cast<QObject*>(grid_)->event(event);
+        }
+        showCurrentInView();
+        return true;
+    }
     if (watched == grid_->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: gridMousePress(static_cast<QMouseEvent*>(event)); break;

@@ -88,7 +88,10 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
 
 Form1::~Form1() = default;
 
-void Form1::focusGrid() { grid_->setFocus(); }
+void Form1::focusGrid()
+{
+    grid_->setFocus();
+}
 
 QPushButton* Form1::addButton(QLayout* layout, const char* name, const QString& caption,
                               const QString& toolTip)
@@ -195,8 +198,10 @@ void Form1::buildControls()
     auto* mark = new QVBoxLayout(frame1);
     addOption(mark, "optSetMrk", QStringLiteral("Set Mark "),
               QStringLiteral("Or RightClick or Double Click on any cell to use its location as a mark"));
-    addOption(mark, "optShowMark", QStringLiteral("Show Mark"), QStringLiteral("Reminder of the MARK position"));
-    addOption(mark, "optRemoveMrk", QStringLiteral("Remove  Mark"), QStringLiteral("This option removes the mark."));
+    addOption(mark, "optShowMark", QStringLiteral("Show Mark"),
+              QStringLiteral("Reminder of the MARK position"));
+    addOption(mark, "optRemoveMrk", QStringLiteral("Remove  Mark"),
+              QStringLiteral("This option removes the mark."));
     addOption(mark, "optAddRowAfterMark", QStringLiteral("Add Record After  Mark"),
               QStringLiteral("Insert a new row after the mark"));
     addOption(mark, "optAddRowBeforeMark", QStringLiteral("Add Record Before  Mark"),
@@ -218,7 +223,8 @@ void Form1::buildControls()
               QStringLiteral("Clear the marked column"));
     addOption(clear, "optClearCell", QStringLiteral("Clear the Cell"), QStringLiteral("Cleat the Cell"));
     addOption(clear, "optClr", QStringLiteral("Clear the Matrix"), QStringLiteral("Clear Entire Matrix"));
-    addOption(clear, "optCompact", QStringLiteral("CompactMatrix"), QStringLiteral("Eliminates null rows/columns"));
+    addOption(clear, "optCompact", QStringLiteral("CompactMatrix"),
+              QStringLiteral("Eliminates null rows/columns"));
     options->addWidget(clearing);
     options->addStretch(1);
 
@@ -236,7 +242,8 @@ void Form1::buildControls()
               QStringLiteral("Copy the marked column to the clipboard"));
     addOption(clip, "optPasteMarkedColumn", QStringLiteral("Paste Marked Field"),
               QStringLiteral("Paste the clipboard into the marked column"));
-    addOption(clip, "optUnsel", QStringLiteral("Unselect Selection"), QStringLiteral("Remove the selection indicator"));
+    addOption(clip, "optUnsel", QStringLiteral("Unselect Selection"),
+              QStringLiteral("Remove the selection indicator"));
     addOption(clip, "optCutSel", QStringLiteral("Cut Selection"),
               QStringLiteral("Cut and move selected text to a temporary area"));
     addOption(clip, "optCopySel", QStringLiteral("Copy Selection"),
@@ -254,9 +261,9 @@ void Form1::buildControls()
     lstGrid_->setToolTip(QStringLiteral("Grid Appearance"));
     lstGrid_->addItems({QStringLiteral("Fixed Columns ON"), QStringLiteral("Fixed Rows ON"),
                         QStringLiteral("Fixed Columns OFF"), QStringLiteral("Fixed Rows OFF"),
-                        QStringLiteral("Font"), QStringLiteral("Grid Color Fixed"), QStringLiteral("No Grid Lines"),
-                        QStringLiteral("Grid Lines Flat"), QStringLiteral("Grid Lines Inset"),
-                        QStringLiteral("Grid Lines Raised")});
+                        QStringLiteral("Font"), QStringLiteral("Grid Color Fixed"),
+                        QStringLiteral("No Grid Lines"), QStringLiteral("Grid Lines Flat"),
+                        QStringLiteral("Grid Lines Inset"), QStringLiteral("Grid Lines Raised")});
     lstGrid_->hide();
     lstSort_ = new QListWidget(central);
     lstSort_->setObjectName(QStringLiteral("lstSort"));
@@ -292,13 +299,15 @@ void Form1::buildMenu()
         const char* name;
         const char* caption;
     };
-    for (const Item& item : {Item{"mnuHELP", "&HELP"}, Item{"EditRecords", "&Edit by Record"}, Item{"mnuFind", "&Find"},
-                             Item{"mnuShow", "&Show"}, Item{"SORT", "So&rt"}, Item{"mnuSnapshot", "S&napshot"},
-                             Item{"Setup", "Se&tup"}, Item{"mnuVBA", "&VBA"}}) {
+    for (const Item& item :
+         {Item{"mnuHELP", "&HELP"}, Item{"EditRecords", "&Edit by Record"}, Item{"mnuFind", "&Find"},
+          Item{"mnuShow", "&Show"}, Item{"SORT", "So&rt"}, Item{"mnuSnapshot", "S&napshot"},
+          Item{"Setup", "Se&tup"}, Item{"mnuVBA", "&VBA"}}) {
         QAction* action = menuBar()->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }
-    connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, this, &Form1::showGridAppearance);
+    connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, this,
+            &Form1::showGridAppearance);
 }
 
 void Form1::buildToolbar()
@@ -329,14 +338,15 @@ QString Form1::toolbarDescription()
            QStringLiteral(" Of course you may , at any time , use the menu item 'VBA' to 'SHELL OUT' to "
                           "use your own") +
            QStringLiteral(" program to process the database.") +
-           QStringLiteral(" Many more tools of data analysis will be added as functions of time and resources.");
+           QStringLiteral(
+               " Many more tools of data analysis will be added as functions of time and resources.");
 }
 
 void Form1::toolbarButtonClick(const QString& key)
 {
     if (key == QLatin1String("Save")) {
-        app_.services.dialogs.message(toolbarDescription(), QStringLiteral("INFO"), Dialogs::Icon::Information,
-                                      Dialogs::Buttons::OK);
+        app_.services.dialogs.message(toolbarDescription(), QStringLiteral("INFO"),
+                                      Dialogs::Icon::Information, Dialogs::Buttons::OK);
         return;
     }
     const bool known = std::any_of(std::begin(kToolButtons), std::end(kToolButtons),
@@ -407,9 +417,9 @@ void Form1::homeClick()
 
 void Form1::saveFileClick()
 {
-    const Dialogs::Button answer =
-        app_.services.dialogs.message(QStringLiteral("Press Yes to accept and store data,"), QStringLiteral("Continue"),
-                                      Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
+    const Dialogs::Button answer = app_.services.dialogs.message(
+        QStringLiteral("Press Yes to accept and store data,"), QStringLiteral("Continue"),
+        Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
     if (answer == Dialogs::Button::Yes)
         app_.forms.get<frmSaveFile>()->show();
     else

@@ -218,9 +218,15 @@ void Form1::newLineClick()
     focusGrid();
 }
 
-void Form1::pgUpClick() { matrix_.setRow(0); }
+void Form1::pgUpClick()
+{
+    matrix_.setRow(0);
+}
 
-void Form1::pgDnClick() { matrix_.setRow(matrix_.Rows() - 1); }
+void Form1::pgDnClick()
+{
+    matrix_.setRow(matrix_.Rows() - 1);
+}
 
 void Form1::homColumnClick()
 {
@@ -229,4 +235,7 @@ void Form1::homColumnClick()
         matrix_.setCol(1);
 }
 
-void Form1::endClick() { matrix_.setCol(matrix_.Cols() - 1); }
+void Form1::endClick()
+{
+    matrix_.setCol(matrix_.Cols() - 1);
+}

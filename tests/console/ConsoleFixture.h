@@ -28,8 +28,7 @@ protected:
     QTableView* grid() { return console->grid(); }
     QWidget* viewport() { return console->grid()->viewport(); }
 
-    template <class T = QAbstractButton>
-    T* control(const char* name)
+    template <class T = QAbstractButton> T* control(const char* name)
     {
         T* c = console->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;

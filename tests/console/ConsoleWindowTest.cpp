@@ -72,7 +72,8 @@ const ControlCase kControls[] = {
 const QString kToolbarMessage = QStringLiteral(
     " The toolbar is a portal to data reduction applications. This version contains methods to compute and"
     " display : Central Moments,Random and Prime number tables,Correlation tables,t-tables,ANOVA tables,"
-    "Forecasting tables,Cash-Flow tables,and Passkey tables. Of course you may , at any time , use the menu item"
+    "Forecasting tables,Cash-Flow tables,and Passkey tables. Of course you may , at any time , use the menu "
+    "item"
     " 'VBA' to 'SHELL OUT' to use your own program to process the database. Many more tools of data analysis"
     " will be added as functions of time and resources.");
 
@@ -111,9 +112,9 @@ TEST_F(ConsoleTest, ANewConsoleHasItsControlsAndATenByTenGridWithHeaders)
     QStringList entries;
     for (int i = 0; i < lstGrid->count(); ++i)
         entries << lstGrid->item(i)->text();
-    EXPECT_EQ(entries, QStringList({"Fixed Columns ON", "Fixed Rows ON", "Fixed Columns OFF", "Fixed Rows OFF",
-                                    "Font", "Grid Color Fixed", "No Grid Lines", "Grid Lines Flat",
-                                    "Grid Lines Inset", "Grid Lines Raised"}));
+    EXPECT_EQ(entries, QStringList({"Fixed Columns ON", "Fixed Rows ON", "Fixed Columns OFF",
+                                    "Fixed Rows OFF", "Font", "Grid Color Fixed", "No Grid Lines",
+                                    "Grid Lines Flat", "Grid Lines Inset", "Grid Lines Raised"}));
 }
 
 TEST_F(ConsoleTest, HeadersFollowTheFixedSettingsAndShowRowAndColumnZero)
@@ -141,9 +142,10 @@ TEST_F(ConsoleTest, MenuBarItemsAndSetupShowsTheAppearanceListUntilTheGridIsClic
         const char* name;
         const char* caption;
     };
-    for (const Item& item : {Item{"mnuHELP", "&HELP"}, Item{"EditRecords", "&Edit by Record"}, Item{"mnuFind", "&Find"},
-                             Item{"mnuShow", "&Show"}, Item{"SORT", "So&rt"}, Item{"mnuSnapshot", "S&napshot"},
-                             Item{"Setup", "Se&tup"}, Item{"mnuVBA", "&VBA"}}) {
+    for (const Item& item :
+         {Item{"mnuHELP", "&HELP"}, Item{"EditRecords", "&Edit by Record"}, Item{"mnuFind", "&Find"},
+          Item{"mnuShow", "&Show"}, Item{"SORT", "So&rt"}, Item{"mnuSnapshot", "S&napshot"},
+          Item{"Setup", "Se&tup"}, Item{"mnuVBA", "&VBA"}}) {
         auto* action = console->findChild<QAction*>(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromLatin1(item.caption));
@@ -164,11 +166,12 @@ TEST_F(ConsoleTest, ToolbarHasTenButtonsAndOnlyTheDescriptionShowsSomething)
         keys << a->data().toString();
         texts << a->toolTip();
     }
-    EXPECT_EQ(keys, QStringList({"Save", "Save1", "Save2", "Save3", "Save4", "Save5", "Save6", "Save7", "Save8",
-                                 "Save10"}));
+    EXPECT_EQ(keys, QStringList({"Save", "Save1", "Save2", "Save3", "Save4", "Save5", "Save6", "Save7",
+                                 "Save8", "Save10"}));
     EXPECT_EQ(texts, QStringList({"Toolbar Description", "Random Sets", "Prime Numbers", "PassKey",
-                                  "Sibrel - The Forecaster", "Gossett - The Mediator", " Fisher+Tukey - One Way ANOVA",
-                                  "Correlation", "Cashflow Analysis", "Summary Statistics"}));
+                                  "Sibrel - The Forecaster", "Gossett - The Mediator",
+                                  " Fisher+Tukey - One Way ANOVA", "Correlation", "Cashflow Analysis",
+                                  "Summary Statistics"}));
 
     QStringList launched;
     console->launchTool = [&launched](const QString& key) { launched << key; };

@@ -9,6 +9,7 @@
 #include "platform/Session.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -76,6 +77,8 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
         matrix_.setColor(row, col, kRed);
     };
 
+    // A new grid's cursor sits on its first cell that is not a header.
+    matrix_.setCurrent(matrix_.FixedRows(), matrix_.FixedCols());
     buildControls();
     buildMenu();
     buildToolbar();
@@ -137,6 +140,15 @@ void Form1::buildControls()
     // The Tab key leaves the grid for the "TAB" button, which moves the column.
     grid_->setTabKeyNavigation(false);
     grid_->setCornerButtonEnabled(false);
+    // The window's cyan is not the grid's: cells and headers keep the ordinary colours.
+    QPalette ordinary = QApplication::palette(grid_);
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            ordinary.setColor(group, r, ordinary.color(group, r));
+        }
+    grid_->setPalette(ordinary);
+    grid_->verticalHeader()->setMinimumWidth(48);
     grid_->horizontalHeader()->setDefaultSectionSize(80);
     for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
         header->setSectionsClickable(false);

@@ -89,6 +89,9 @@ TEST_F(ConsoleTest, ANewConsoleHasItsControlsAndATenByTenGridWithHeaders)
     EXPECT_EQ(m().FixedCols(), 1);
     EXPECT_TRUE(grid()->horizontalHeader()->isVisible());
     EXPECT_TRUE(grid()->verticalHeader()->isVisible());
+    EXPECT_EQ(m().Row(), 1);
+    EXPECT_EQ(m().Col(), 1);
+    EXPECT_EQ(grid()->currentIndex(), console->model()->index(0, 0));
 
     for (const ControlCase& c : kControls) {
         auto* button = control(c.name);

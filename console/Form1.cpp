@@ -89,7 +89,12 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
     focusGrid();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The view and the model go before the matrix they look at.
+    delete grid_;
+    delete model_;
+}
 
 void Form1::focusGrid()
 {

@@ -3,15 +3,28 @@
 #include "core/Matrix.h"
 
 #include <QMainWindow>
+#include <QModelIndex>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class App;
 class MatrixModel;
+class QAbstractButton;
+class QLayout;
+class QListWidget;
+class QMouseEvent;
+class QKeyEvent;
+class QPushButton;
+class QRadioButton;
 class QTableView;
 
 // The data console: the grid CCost holding the matrix, and the operations around it.
+// Controls carry their design names as object names; the operations other windows own are
+// reached through findChild and the hooks below.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -29,9 +42,74 @@ public:
     void setRecordNames(const std::vector<std::string>& names);
     void setFieldNames(const std::vector<std::string>& names);
 
+    // Places the mark at the clicked cell (it is current when called). Replaced by the mark
+    // operations; by default it records the mark there and paints the cell red.
+    std::function<void(int row, int col)> placeMarkAt;
+    // Mouse up on the grid, after the drag: Matrix RowSel/ColSel hold the far corner, Row/Col
+    // the cell where the button went down. Default: nothing.
+    std::function<void()> onMouseUp;
+    // A toolbar button other than "Toolbar Description", by its key ("Save1".."Save10").
+    // Default: nothing.
+    std::function<void(const QString& key)> launchTool;
+
+    // The toolbar's button click, dispatched on the button's key (compared exactly).
+    void toolbarButtonClick(const QString& key);
+    // The text of the toolbar information message.
+    static QString toolbarDescription();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    void buildControls();
+    void buildMenu();
+    void buildToolbar();
+    QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
+                           const QString& toolTip = QString());
+    QRadioButton* addOption(QLayout* layout, const char* name, const QString& caption,
+                            const QString& toolTip);
+    void connectButton(const char* name, void (Form1::*handler)());
+
+    // Grid events.
+    bool gridKeyPress(QKeyEvent* event);
+    void gridMousePress(QMouseEvent* event);
+    void gridMouseRelease(QMouseEvent* event);
+    void gridClick();
+    void matrixCurrentChanged(int row, int col);
+    void viewCurrentChanged(const QModelIndex& current);
+    void showCurrentInView();
+    void showFixedHeaders(int fixedRows, int fixedCols);
+
+    // Buttons and menu items.
+    void tabFocused();
+    void newLineClick();
+    void pgUpClick();
+    void pgDnClick();
+    void homColumnClick();
+    void endClick();
+    void keyEntryClick();
+    void exitClick();
+    void homeClick();
+    void saveFileClick();
+    void showGridAppearance();
+
     App& app_;
     Matrix matrix_;
     MatrixModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
+    QPushButton* cmdTab_ = nullptr;
+    QListWidget* lstGrid_ = nullptr;
+    QListWidget* lstSort_ = nullptr;
+    QListWidget* lstSorted_ = nullptr;
+
+    // The cell last entered, so a move raises leave and enter once.
+    int enteredRow_ = 0;
+    int enteredCol_ = 0;
+    // Set while the view is being moved to the matrix's current cell.
+    bool syncingView_ = false;
+    // The cell a left button went down on, while it is held.
+    std::optional<std::pair<int, int>> pressedCell_;
+    bool exiting_ = false;
 };

@@ -1,0 +1,241 @@
+// The console grid's events: keys into the current cell, clicks feeding the mark and the
+// selection, the navigation buttons, and keeping the view's current cell on the matrix's.
+
+#include "console/CellEntry.h"
+#include "console/Form1.h"
+
+#include "core/App.h"
+#include "core/MatrixModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTableView>
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress)
+        return gridKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == grid_ && event->type() == QEvent::FocusIn &&
+        !model_->indexOf(matrix_.Row(), matrix_.Col()).isValid()) {
+        // The view puts its cursor on the first cell when it gains focus without one; the grid's
+        // current cell is a header cell and stays there.
+        {
+            QScopedValueRollback guard(syncingView_, true);
+            static_cast<QObject*>(grid_)->event(event);
+        }
+        showCurrentInView();
+        return true;
+    }
+    if (watched == grid_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: gridMousePress(static_cast<QMouseEvent*>(event)); break;
+        case QEvent::MouseButtonDblClick: app_.state.MarkRequest = true; break;
+        case QEvent::MouseButtonRelease: gridMouseRelease(static_cast<QMouseEvent*>(event)); break;
+        default: break;
+        }
+        return false;
+    }
+    if (watched == cmdTab_ && event->type() == QEvent::FocusIn)
+        tabFocused();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Form1::gridKeyPress(QKeyEvent* event)
+{
+    WorkingState& s = app_.state;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (matrix_.Text().empty()) {
+            s.FreshCell = true;
+        } else {
+            matrix_.setText(CellEntry::withoutLastCharacter(matrix_.Text()));
+            s.FreshCell = false;
+        }
+        focusGrid();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        matrix_.setRow(CellEntry::nextWrapped(matrix_.Row(), matrix_.Rows()));
+        s.FreshCell = true;
+        focusGrid();
+        return true;
+    default: break;
+    }
+
+    // Keys that type nothing (arrows, Page Up, Home...) go on to the view, which moves the cell.
+    const QString typed = CellEntry::typedText(event->key(), event->text(), event->modifiers(), s.AnsiKeys);
+    if (s.AnsiKeys) {
+        // Key-code entry extends even a freshly entered cell.
+        if (!typed.isEmpty())
+            matrix_.setText(matrix_.Text() + typed.toStdString());
+        s.FreshCell = false;
+    } else if (!typed.isEmpty()) {
+        std::string text = s.FreshCell ? std::string() : matrix_.Text();
+        s.FreshCell = false;
+        matrix_.setText(text + typed.toStdString());
+    }
+    focusGrid();
+    return !typed.isEmpty();
+}
+
+void Form1::gridMousePress(QMouseEvent* event)
+{
+    WorkingState& s = app_.state;
+    if (event->button() == Qt::RightButton)
+        s.MarkRequest = true;
+    const QModelIndex at = grid_->indexAt(event->position().toPoint());
+    const int row = at.isValid() ? model_->gridRow(at) : matrix_.Row();
+    const int col = at.isValid() ? model_->gridCol(at) : matrix_.Col();
+    if (!s.SelShown.value_or(false)) {
+        s.SelAnchorRow = row;
+        s.SelAnchorCol = col;
+    }
+    if (event->button() == Qt::LeftButton && at.isValid())
+        pressedCell_ = std::make_pair(row, col);
+    else
+        pressedCell_.reset();
+}
+
+void Form1::gridMouseRelease(QMouseEvent* event)
+{
+    const std::optional<std::pair<int, int>> pressed = pressedCell_;
+    pressedCell_.reset();
+    if (onMouseUp)
+        onMouseUp();
+    // After a drag the view's current cell is the far corner; the grid's is where it began.
+    if (pressed && grid_->selectionModel()->currentIndex() != model_->indexOf(matrix_.Row(), matrix_.Col())) {
+        QScopedValueRollback guard(syncingView_, true);
+        grid_->selectionModel()->setCurrentIndex(model_->indexOf(matrix_.Row(), matrix_.Col()),
+                                                 QItemSelectionModel::NoUpdate);
+    }
+    if (event->button() != Qt::LeftButton || !pressed)
+        return;
+    const QModelIndex at = grid_->indexAt(event->position().toPoint());
+    if (at.isValid() && model_->gridRow(at) == pressed->first && model_->gridCol(at) == pressed->second)
+        gridClick();
+}
+
+void Form1::gridClick()
+{
+    WorkingState& s = app_.state;
+    lstSort_->hide();
+    lstGrid_->hide();
+    const int row = matrix_.Row();
+    const int col = matrix_.Col();
+    if (!s.SelShown.value_or(false)) {
+        s.SelAnchorRow = row;
+        s.SelAnchorCol = col;
+    }
+    if (s.MarkRequest) {
+        s.MarkLit = true;
+        s.MarkNew = true;
+        s.MarkActive = true;
+        s.MarkRequest = false;
+        if (placeMarkAt)
+            placeMarkAt(row, col);
+    } else if (s.MarkActive.value_or(false) && !s.MarkLit.value_or(false)) {
+        if (placeMarkAt)
+            placeMarkAt(row, col);
+    }
+    if (matrix_.contains(row, col))
+        matrix_.setCurrent(row, col);
+    focusGrid();
+    lstSorted_->hide();
+    lstSort_->hide();
+}
+
+void Form1::matrixCurrentChanged(int row, int col)
+{
+    if (row != enteredRow_ || col != enteredCol_) {
+        // Leave cell, then enter cell, as the grid always raised them.
+        if (!app_.state.Loading)
+            app_.state.FreshCell = false;
+        enteredRow_ = row;
+        enteredCol_ = col;
+        app_.state.FreshCell = true;
+    }
+    showCurrentInView();
+}
+
+void Form1::showCurrentInView()
+{
+    QItemSelectionModel* selection = grid_->selectionModel();
+    const QModelIndex index = model_->indexOf(matrix_.Row(), matrix_.Col());
+    if (index == selection->currentIndex() && (!index.isValid() || selection->isSelected(index)))
+        return;
+    QScopedValueRollback guard(syncingView_, true);
+    if (index.isValid()) {
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    } else {
+        // The current cell is drawn as a header: the view has none of its own.
+        selection->clearSelection();
+        selection->clearCurrentIndex();
+    }
+}
+
+void Form1::viewCurrentChanged(const QModelIndex& current)
+{
+    if (syncingView_ || !current.isValid())
+        return;
+    const int row = model_->gridRow(current);
+    const int col = model_->gridCol(current);
+    // While the left button is held, the grid keeps the cell it went down on and the view's
+    // cell is the far corner of the selection.
+    if (pressedCell_ && *pressedCell_ != std::make_pair(row, col)) {
+        matrix_.setRowSel(row);
+        matrix_.setColSel(col);
+        return;
+    }
+    matrix_.setCurrent(row, col);
+}
+
+void Form1::showFixedHeaders(int fixedRows, int fixedCols)
+{
+    grid_->horizontalHeader()->setVisible(fixedRows > 0);
+    grid_->verticalHeader()->setVisible(fixedCols > 0);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        app_.state.MarkRequest = true;
+    QMainWindow::mousePressEvent(event);
+}
+
+void Form1::tabFocused()
+{
+    matrix_.setCol(CellEntry::nextWrapped(matrix_.Col(), matrix_.Cols()));
+    focusGrid();
+}
+
+void Form1::newLineClick()
+{
+    matrix_.setRow(CellEntry::nextWrapped(matrix_.Row(), matrix_.Rows()));
+    focusGrid();
+}
+
+void Form1::pgUpClick()
+{
+    matrix_.setRow(0);
+}
+
+void Form1::pgDnClick()
+{
+    matrix_.setRow(matrix_.Rows() - 1);
+}
+
+void Form1::homColumnClick()
+{
+    // A grid of one column has no column 1 to go to.
+    if (matrix_.Cols() > 1)
+        matrix_.setCol(1);
+}
+
+void Form1::endClick()
+{
+    matrix_.setCol(matrix_.Cols() - 1);
+}

@@ -66,7 +66,8 @@ void clickcellCmd(Ctx& ctx, const Args& a)
     if (how.empty()) {
         QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.pos);
     } else if (how == "right") {
-        // As on X11: the context menu request follows the press.
+        // As on X11, the context menu request follows the press; a window that ignores it
+        // passes it on to its parents.
         QPointer<QWidget> target = spot.widget;
         QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, spot.pos);
         if (target) {

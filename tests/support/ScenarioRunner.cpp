@@ -10,9 +10,6 @@
 #include <QWidget>
 
 namespace {
-// A command that takes longer than this is stuck in a window's own event loop.
-constexpr int kStuckMs = 10000;
-
 const ScenarioTable& actions()
 {
     static const ScenarioTable table = [] {
@@ -54,7 +51,7 @@ struct Outcome {
     std::string message;
 };
 
-Outcome runCommand(ScenarioContext& ctx, const ScenarioCommand& cmd)
+Outcome runCommand(ScenarioContext& ctx, const ScenarioCommand& cmd, int stuckMs)
 {
     Outcome outcome;
     if (!cmd.error.empty()) {
@@ -96,7 +93,7 @@ Outcome runCommand(ScenarioContext& ctx, const ScenarioCommand& cmd)
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&stuck] { stuck = closeModalWindows() || stuck; });
-    watchdog.start(kStuckMs);
+    watchdog.start(stuckMs);
     try {
         spec->run(ctx, args);
         settleScenario();
@@ -155,7 +152,7 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, std::string_view
                 out_ << ' ' << (a.quoted ? quoteScenarioText(a.text) : a.text);
             out_ << '\n';
         }
-        const Outcome outcome = runCommand(ctx, cmd);
+        const Outcome outcome = runCommand(ctx, cmd, stuckMs_);
         if (outcome.ok) {
             if (outcome.expectation)
                 ++result.passed;

@@ -29,6 +29,9 @@ public:
     // Prints every command as it runs.
     void setVerbose(bool on) { verbose_ = on; }
 
+    // How long one command may run before a window's own modal loop is taken to hold it.
+    void setStuckTimeout(int ms) { stuckMs_ = ms; }
+
     ScenarioResult runFile(const QString& path);
     ScenarioResult runText(const std::string& name, std::string_view text);
 
@@ -36,4 +39,5 @@ private:
     std::ostream& out_;
     StartProcedure start_;
     bool verbose_ = false;
+    int stuckMs_ = 10000;
 };

@@ -246,8 +246,8 @@ void menuCmd(Ctx& ctx, const Args& a)
     action->trigger();
 }
 
-// A toolbar button is found by its key: the objectName or data of its action, or the
-// objectName or "key" property of a tool button placed on the bar.
+// A toolbar button is found by its key: the objectName, data or "key" property of its action,
+// or the objectName or "key" property of the tool button that shows it.
 void toolbarCmd(Ctx& ctx, const Args& a)
 {
     ctx.requireRunning();
@@ -263,6 +263,7 @@ void toolbarCmd(Ctx& ctx, const Args& a)
                 QWidget* button = bar->widgetForAction(action);
                 const bool match =
                     action->objectName() == key || action->data().toString() == key ||
+                    action->property("key").toString() == key ||
                     (button && (button->objectName() == key || button->property("key").toString() == key));
                 if (!match)
                     continue;

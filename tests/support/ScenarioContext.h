@@ -3,6 +3,7 @@
 #include "tests/support/ScenarioParser.h"
 #include "tests/support/TestApp.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -44,6 +45,9 @@ private:
 // temporary settings file and drive C, plus the position of each "expect" in the dialog record.
 struct ScenarioContext {
     ScenarioContext(std::ostream& out, std::string file, std::function<void(App&)> start);
+    ~ScenarioContext();
+    ScenarioContext(const ScenarioContext&) = delete;
+    ScenarioContext& operator=(const ScenarioContext&) = delete;
 
     TestApp env;
     std::ostream& out;
@@ -56,6 +60,10 @@ struct ScenarioContext {
     std::size_t inputsChecked = 0;
     std::size_t fileDialogsChecked = 0;
     std::size_t launchesChecked = 0;
+
+    // The standard folders as they were before this scenario pointed them at its own.
+    QByteArray savedConfigHome;
+    QByteArray savedDataHome;
 
     // The loaded window of that class name, or a failure.
     QWidget* form(const QString& name) const;

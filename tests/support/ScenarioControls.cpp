@@ -27,11 +27,24 @@ int ScenarioArgs::integer(std::size_t i, const char* what) const
 }
 
 ScenarioContext::ScenarioContext(std::ostream& out, std::string file, std::function<void(App&)> start)
-    : out(out), file(std::move(file)), start(std::move(start))
+    : out(out), file(std::move(file)), start(std::move(start)), savedConfigHome(qgetenv("XDG_CONFIG_HOME")),
+      savedDataHome(qgetenv("XDG_DATA_HOME"))
 {
     // Anything that asks for the standard folders finds this scenario's own, never the user's.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(env.dir.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(env.dir.path() + QStringLiteral("/data")));
+}
+
+ScenarioContext::~ScenarioContext()
+{
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("XDG_CONFIG_HOME", savedConfigHome);
+    restore("XDG_DATA_HOME", savedDataHome);
 }
 
 ControlName splitControlName(const std::string& target)

@@ -52,6 +52,12 @@ TEST(ScenarioRunner, CountsAndReportsEachCommand)
          0,
          1,
          {"t.scn:4: a message box was not checked: \"Sure?\" \"Ask\""}},
+        {"an answer no dialog asked for",
+         "start\nanswer button Yes\nanswer input \"x\"\nclick FakeWindow.cmdAsk\nexpect text "
+         "FakeWindow.lblAnswer \"Yes\"",
+         1,
+         1,
+         {"t.scn:5: a queued answer was never asked for"}},
         {"a dialog without an answer stops the file at its line",
          "start\nclick FakeWindow.cmdAsk\nexpect running\nexpect running",
          0,

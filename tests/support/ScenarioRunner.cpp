@@ -143,7 +143,8 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, std::string_view
     ScenarioResult result;
     const std::vector<ScenarioCommand> commands = parseScenario(text);
     ScenarioContext ctx(out_, name, start_);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    bool stopped = false;
+    for (std::size_t i = 0; i < commands.size() && !stopped; ++i) {
         const ScenarioCommand& cmd = commands[i];
         ctx.line = cmd.line;
         if (verbose_ && cmd.error.empty()) {
@@ -161,10 +162,16 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, std::string_view
         ++result.failed;
         out_ << name << ':' << cmd.line << ": " << outcome.message << '\n';
         if (outcome.stop) {
+            stopped = true;
             if (i + 1 < commands.size())
                 out_ << name << ':' << cmd.line << ": the rest of the file is skipped\n";
-            break;
         }
+    }
+    // An answer no dialog took means a dialog the scenario counted on never came.
+    if (!stopped && !ctx.env.dialogs.queuesEmpty()) {
+        ++result.failed;
+        out_ << name << ':' << (commands.empty() ? 0 : commands.back().line)
+             << ": a queued answer was never asked for\n";
     }
     return result;
 }

@@ -15,32 +15,19 @@ void paint(Matrix& m, int r, int c, BgrColor color)
         m.setColor(r, c, color);
 }
 
-ColourSnapshot::ColourSnapshot(const Matrix& m) : rows_(m.Rows()), cols_(m.Cols())
+ColourSnapshot::ColourSnapshot(const Matrix& m)
 {
-    colours_.reserve(static_cast<std::size_t>(rows_) * cols_);
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < cols_; ++c) {
-            const BgrColor colour = m.color(r, c);
-            painted_ = painted_ || colour != kDefaultColor;
-            colours_.push_back(colour);
-        }
+    for (int r = 0; r < m.Rows(); ++r)
+        for (int c = 0; c < m.Cols(); ++c)
+            if (const BgrColor colour = m.color(r, c); colour != kDefaultColor)
+                painted_.push_back({r, c, colour});
 }
 
-void ColourSnapshot::reapply(Matrix& m) const
-{
-    // Cells the structure change creates come in unpainted; with nothing painted before, every
-    // cell already has the grid's own colour.
-    if (!painted_)
-        return;
-    Matrix::Batch batch(m);
-    for (int r = 0; r < m.Rows(); ++r)
-        for (int c = 0; c < m.Cols(); ++c) {
-            const BgrColor want =
-                (r < rows_ && c < cols_) ? colours_[static_cast<std::size_t>(r) * cols_ + c] : kDefaultColor;
-            if (m.color(r, c) != want)
-                m.setColor(r, c, want);
-        }
-}
+namespace {
+struct Cell {
+    int row, col;
+};
+} // namespace
 
 void insertRow(Matrix& m, int before, const std::string& fill)
 {
@@ -50,7 +37,7 @@ void insertRow(Matrix& m, int before, const std::string& fill)
     if (!fill.empty())
         for (int c = 0; c < m.Cols(); ++c)
             m.setCell(before, c, fill);
-    colours.reapply(m);
+    colours.reapply(m, [before](int r, int c) { return Cell{r >= before ? r + 1 : r, c}; });
 }
 
 void removeRow(Matrix& m, int r)
@@ -58,7 +45,9 @@ void removeRow(Matrix& m, int r)
     const ColourSnapshot colours(m);
     Matrix::Batch batch(m);
     m.removeRow(r);
-    colours.reapply(m);
+    colours.reapply(m, [r](int row, int col) {
+        return Cell{row > r ? row - 1 : (row == r ? -1 : row), col};
+    });
 }
 
 void insertCol(Matrix& m, int before, const std::string& fill)
@@ -69,7 +58,7 @@ void insertCol(Matrix& m, int before, const std::string& fill)
     if (!fill.empty())
         for (int r = 0; r < m.Rows(); ++r)
             m.setCell(r, before, fill);
-    colours.reapply(m);
+    colours.reapply(m, [before](int r, int c) { return Cell{r, c >= before ? c + 1 : c}; });
 }
 
 void removeCol(Matrix& m, int c)
@@ -77,15 +66,17 @@ void removeCol(Matrix& m, int c)
     const ColourSnapshot colours(m);
     Matrix::Batch batch(m);
     m.removeCol(c);
-    colours.reapply(m);
+    colours.reapply(m, [c](int row, int col) {
+        return Cell{row, col > c ? col - 1 : (col == c ? -1 : col)};
+    });
 }
 
 void replaceTexts(Matrix& m, TextTable texts)
 {
     const ColourSnapshot colours(m);
     Matrix::Batch batch(m);
-    m.assign(std::move(texts));
-    colours.reapply(m);
+    m.assign(std::move(texts)); // every cell unpainted
+    colours.reapply(m, [](int, int) { return Cell{-1, -1}; });
 }
 
 } // namespace GridEdit

@@ -15,19 +15,34 @@ void moveTo(Matrix& m, int r, int c);
 // Paints cell (r, c) when it exists.
 void paint(Matrix& m, int r, int c, BgrColor color);
 
-// The colours of every cell, so that a structure change can leave them by position: the mark
-// and the selection are positions, and their paint must stay on them while texts shift.
+// The painted cells, so that a structure change can leave colours by position: the mark and the
+// selection are positions, and their paint must stay on them while texts shift.
 class ColourSnapshot {
 public:
     explicit ColourSnapshot(const Matrix& m);
-    // Gives every cell its colour from before, by position; new cells get the grid's own colour.
-    void reapply(Matrix& m) const;
+    // After a change that moved the cell at (r, c) to moved(r, c) (or dropped it), gives every
+    // painted cell its colour back by position and unpaints the places the paint moved to.
+    template <class Moved> void reapply(Matrix& m, Moved moved) const
+    {
+        if (painted_.empty())
+            return;
+        Matrix::Batch batch(m);
+        for (const Painted& p : painted_) {
+            const auto [r, c] = moved(p.row, p.col);
+            if (m.contains(r, c))
+                m.setColor(r, c, kDefaultColor);
+        }
+        for (const Painted& p : painted_)
+            if (m.contains(p.row, p.col))
+                m.setColor(p.row, p.col, p.colour);
+    }
 
 private:
-    int rows_ = 0;
-    int cols_ = 0;
-    bool painted_ = false;
-    std::vector<BgrColor> colours_;
+    struct Painted {
+        int row, col;
+        BgrColor colour;
+    };
+    std::vector<Painted> painted_;
 };
 
 // Structure changes that move texts only.

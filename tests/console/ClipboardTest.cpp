@@ -166,7 +166,7 @@ TEST(ClipboardOps, CutSelectionEmptiesButKeepsTheRedUntilUnselect)
     setMark(s, 0, 0);
     EXPECT_TRUE(ClipboardOps::pasteSelection(m, s).messages.empty());
     EXPECT_EQ(linesOf(m)[0], "22||02|03"); // entries (2, 3), (3, 2), (3, 3) were never stored
-    EXPECT_EQ(linesOf(m)[1], "|||13"); // (1, 2) was cut
+    EXPECT_EQ(linesOf(m)[1], "|||13");     // (1, 2) was cut
 }
 
 TEST(ClipboardOps, SelectionLeftOutsideAShrunkenGridIsNotCopied)

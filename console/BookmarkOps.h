@@ -1,0 +1,24 @@
+#pragma once
+
+#include "console/OpResult.h"
+
+class Matrix;
+struct WorkingState;
+
+// The bookmark (a copy of every cell's text) and Restore Matrix Data.
+namespace BookmarkOps {
+
+struct BookmarkResult : OpResult {
+    // Show the bookmark window with its grid Book filled from WorkingState::BookmarkCells.
+    bool showBookmarkWindow = false;
+};
+
+BookmarkResult takeBookmark(Matrix& m, WorkingState& s);
+BookmarkResult showBookmark(Matrix& m, WorkingState& s);
+OpResult restoreBookmark(Matrix& m, WorkingState& s);
+
+// Puts back the matrix of the last load (nothing while the matrix was created empty) and paints
+// the cyan and white stripes on the cells that exist.
+OpResult restoreMatrixData(Matrix& m, WorkingState& s);
+
+} // namespace BookmarkOps

@@ -48,7 +48,7 @@ void TextTable::resize(int rows, int cols)
         rows_ = rows;
         return;
     }
-    std::vector<std::string> next(static_cast<std::size_t>(rows) * cols);
+    Cells next(static_cast<std::size_t>(rows) * cols);
     const int keepRows = std::min(rows, rows_);
     const int keepCols = std::min(cols, cols_);
     for (int r = 0; r < keepRows; ++r) {
@@ -89,7 +89,7 @@ void TextTable::insertCol(int before)
 {
     if (before < 0 || before > cols_)
         throw std::out_of_range("column outside the table");
-    std::vector<std::string> next(static_cast<std::size_t>(rows_) * (cols_ + 1));
+    Cells next(static_cast<std::size_t>(rows_) * (cols_ + 1));
     auto out = next.begin();
     for (int r = 0; r < rows_; ++r) {
         auto row = cells_.begin() + static_cast<std::ptrdiff_t>(index(r, 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LargeBlockAllocator.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -39,5 +41,6 @@ private:
     std::size_t index(int r, int c) const { return static_cast<std::size_t>(r) * cols_ + c; }
     int rows_ = 0;
     int cols_ = 0;
-    std::vector<std::string> cells_;
+    using Cells = std::vector<std::string, LargeBlockAllocator<std::string>>;
+    Cells cells_;
 };

@@ -10,8 +10,9 @@
 // One table of an Access (.mdb) database, read through libmdb and laid out like a bound grid:
 // row 0 an empty corner then the field names, column 0 empty, cell (r, c) field c of record r
 // as the text a user sees. Dates read "1996-07-04", or "1996-07-04 13:05:00" when they carry a
-// time of day; money keeps the engine's four decimals ("32.3800"); yes/no fields read "True" or
-// "False"; numbers are their plain decimal text; an empty (null) value is empty.
+// time of day, and a time alone ("13:05:00") on day 0 (1899-12-30), as Access stores times;
+// money keeps the engine's four decimals ("32.3800"); yes/no fields read "True" or "False";
+// numbers are their plain decimal text; pictures and binary fields, and null values, are empty.
 namespace AccessTable {
 
 // Nothing with *error naming the file and the reason when the database or the table cannot be

@@ -97,10 +97,10 @@ bool write(const QString& path, const TextTable& grid, QString* error)
     return TextFile::writeAtomically(path, format(grid), error);
 }
 
-std::optional<Contents> parse(std::string text, std::string* error)
+std::optional<Contents> parse(std::string_view text, std::string* error)
 {
     const std::size_t bytes = text.size();
-    ItemReader reader(std::move(text));
+    ItemReader reader = ItemReader::borrowing(text);
     bool ok = false;
     const long long records = readCount(reader, "record", error, &ok);
     if (!ok)
@@ -137,14 +137,14 @@ std::optional<Contents> parse(std::string text, std::string* error)
 std::optional<Contents> read(const QString& path, QString* error)
 {
     QString why;
-    std::optional<std::string> text = TextFile::read(path, &why);
-    if (!text) {
+    std::string reason;
+    std::optional<Contents> contents;
+    if (!TextFile::withText(
+            path, [&](std::string_view text) { contents = parse(text, &reason); }, &why)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;
     }
-    std::string reason;
-    std::optional<Contents> contents = parse(std::move(*text), &reason);
     if (!contents && error)
         *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason));
     return contents;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The program's own file for a whole matrix: the record count R and field count F as bare
@@ -37,7 +38,7 @@ bool write(const QString& path, const TextTable& grid, QString* error = nullptr)
 // Reads exactly R x F values; items after the last value are ignored. Counts that are not whole
 // numbers, negative, or more than the text could hold, and too few items, fail with *error set
 // and nothing allocated for the counts.
-std::optional<Contents> parse(std::string text, std::string* error = nullptr);
+std::optional<Contents> parse(std::string_view text, std::string* error = nullptr);
 
 // Reads and decodes (UTF-8, else Windows-1252) the file, then parses it. *error names the file
 // and the reason.

@@ -136,14 +136,14 @@ std::optional<TextTable> parse(std::string_view text, const Settings& settings, 
 std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error)
 {
     QString why;
-    std::optional<std::string> text = TextFile::read(path, &why);
-    if (!text) {
+    std::string reason;
+    std::optional<TextTable> grid;
+    if (!TextFile::withText(
+            path, [&](std::string_view text) { grid = parse(text, settings, &reason); }, &why)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;
     }
-    std::string reason;
-    std::optional<TextTable> grid = parse(*text, settings, &reason);
     if (!grid && error)
         *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason));
     return grid;

@@ -14,7 +14,7 @@ bool isLineEnd(char c)
 }
 } // namespace
 
-ItemReader::ItemReader(std::string text) : text_(std::move(text)) {}
+ItemReader::ItemReader(std::string text) : owned_(std::move(text)), text_(owned_) {}
 
 void ItemReader::skipBlanks()
 {
@@ -57,8 +57,8 @@ ItemReader::Item ItemReader::next()
         ++pos_;
         for (;;) {
             const std::size_t close = text_.find('"', pos_);
-            if (close == std::string::npos) {
-                item.text.append(text_, pos_, std::string::npos);
+            if (close == std::string_view::npos) {
+                item.text.append(text_, pos_, std::string_view::npos);
                 pos_ = text_.size();
                 break;
             }

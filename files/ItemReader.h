@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class ItemError : public std::runtime_error {
 public:
@@ -20,6 +21,10 @@ public:
     };
 
     explicit ItemReader(std::string text);
+    // Reads text owned by the caller, which must outlive the reader (a mapped file, say).
+    static ItemReader borrowing(std::string_view text) { return ItemReader(text, Borrowed{}); }
+    ItemReader(const ItemReader&) = delete;
+    ItemReader& operator=(const ItemReader&) = delete;
 
     // True when nothing but blanks is left.
     bool atEnd() const;
@@ -32,9 +37,12 @@ public:
     static bool isNumber(const Item& item);
 
 private:
+    struct Borrowed {};
+    ItemReader(std::string_view text, Borrowed) : text_(text) {}
     void skipBlanks();
     void consumeSeparator();
 
-    std::string text_;
+    std::string owned_;
+    std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool isValidUtf8(const std::string& s)
+bool validUtf8(std::string_view s)
 {
     std::size_t i = 0;
     const std::size_t n = s.size();
@@ -60,9 +60,14 @@ void appendUtf8(std::string& out, char32_t cp)
 
 namespace TextFile {
 
-std::string decode(const std::string& bytes)
+bool isValidUtf8(std::string_view bytes)
 {
-    if (isValidUtf8(bytes))
+    return validUtf8(bytes);
+}
+
+std::string decode(std::string bytes)
+{
+    if (validUtf8(bytes))
         return bytes;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
@@ -86,13 +91,49 @@ std::optional<std::string> read(const QString& path, QString* error)
             *error = file.errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    std::string bytes;
+    if (!file.isSequential()) {
+        bytes.resize(static_cast<std::size_t>(file.size()));
+        const qint64 got = file.read(bytes.data(), file.size());
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    } else {
+        bytes = file.readAll().toStdString();
+    }
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return std::nullopt;
     }
-    return decode(bytes.toStdString());
+    return decode(std::move(bytes));
+}
+
+bool withText(const QString& path, const std::function<void(std::string_view)>& use, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // A mapping costs a page fault per many pages instead of one per 4 KiB of a copy.
+    if (!file.isSequential() && file.size() > 0) {
+        if (uchar* map = file.map(0, file.size())) {
+            const std::string_view bytes(reinterpret_cast<const char*>(map),
+                                         static_cast<std::size_t>(file.size()));
+            if (validUtf8(bytes))
+                use(bytes);
+            else
+                use(decode(std::string(bytes)));
+            file.unmap(map);
+            return true;
+        }
+    }
+    file.close();
+    std::optional<std::string> text = read(path, error);
+    if (!text)
+        return false;
+    use(*text);
+    return true;
 }
 
 bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly)

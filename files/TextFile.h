@@ -2,17 +2,26 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Text files of the program: written as UTF-8; read as UTF-8, or as Windows-1252 when the bytes
 // are not valid UTF-8 (files made by the older Windows program).
 namespace TextFile {
 
-std::string decode(const std::string& bytes);
+std::string decode(std::string bytes);
+bool isValidUtf8(std::string_view bytes);
 
 // The file's text as UTF-8, or nothing with *error set.
 std::optional<std::string> read(const QString& path, QString* error = nullptr);
+
+// Calls use with the file's text as UTF-8, without a copy when the file is UTF-8 already (the
+// view then lies in a mapping of the file and lives only during the call). False with *error set
+// when the file cannot be read.
+bool withText(const QString& path, const std::function<void(std::string_view)>& use,
+              QString* error = nullptr);
 
 // Writes beside the target and replaces it only when everything was written, so a failure
 // leaves the old file whole. ownerOnly makes the file readable by its owner only.

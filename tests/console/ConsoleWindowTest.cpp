@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace {
@@ -243,10 +244,14 @@ TEST_F(ConsoleTest, TitleBarCloseDoesWhatExitDoes)
 
 TEST_F(ConsoleTest, HomeUnloadsTheConsoleAndShowsTheChooserWithItsOptionsCleared)
 {
+    t.dialogs.setDefaultButtons(true); // the chooser reports the missing Access database
     auto* intro = t.app.forms.get<frmIntro>();
-    auto* option = new QRadioButton(intro);
-    option->setObjectName("optFileSelect");
-    option->setChecked(true);
+    auto* option = intro->findChild<QRadioButton*>("optFileSelect");
+    ASSERT_NE(option, nullptr);
+    {
+        const QSignalBlocker quiet(option); // chosen earlier, without starting its loader again
+        option->setChecked(true);
+    }
     m().setCell(1, 1, "kept?");
 
     click("cmdHome");

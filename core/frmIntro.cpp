@@ -2,6 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
+#include "core/NewDatabase.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
 
@@ -168,19 +169,7 @@ void frmIntro::closeEvent(QCloseEvent* event)
 
 void frmIntro::cmdPresto_Click()
 {
-    WorkingState& state = app_.state;
-    state.NewDatabase = true;
-    Form1* console = app_.forms.get<Form1>();
-    Matrix& grid = console->matrix();
-    grid.resize(25, 10);
-    state.ColumnClip.assign(26, std::string());
-    state.RowClip.assign(11, std::string());
-    console->setEnabled(true);
-    console->show();
-    grid.setFixedCols(0);
-    grid.setFixedRows(0);
-    grid.setCurrent(0, 0);
-    console->focusGrid();
+    openNewDatabase(app_);
     app_.forms.unload<frmIntro>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
+#include "core/NewDatabase.h"
 #include "core/ClickableLabel.h"
 #include "core/NewPassword.h"
 #include "core/PasswordStore.h"
@@ -119,21 +120,9 @@ void frmStartup::closeEvent(QCloseEvent* event)
 
 void frmStartup::cmdImmediate_Click()
 {
-    WorkingState& state = app_.state;
-    state.NewDatabase = true;
-    Form1* console = app_.forms.get<Form1>();
-    Matrix& grid = console->matrix();
-    grid.resize(25, 10);
-    state.ColumnClip.assign(26, std::string());
-    state.RowClip.assign(11, std::string());
-    console->setEnabled(true);
     app_.forms.unload<frmIntro>();
-    console->show();
-    console->focusGrid();
-    grid.setFixedCols(0);
-    grid.setFixedRows(0);
-    grid.setCurrent(0, 0);
-    state.AnsiKeys = true;
+    openNewDatabase(app_);
+    app_.state.AnsiKeys = true;
     app_.forms.unload<frmStartup>();
 }
 

@@ -70,9 +70,10 @@ const OptionOperation kOptionOperations[] = {
 
 // What Remove Mark sets back to unselected: every operation that refers to the mark.
 const char* const kMarkOptions[] = {
-    "optSetMrk",           "optRemoveMrk",         "optAddRowAfterMark",  "optAddRowBeforeMark",
-    "optAddColumnLeftMark", "optAddColumnRightMark", "optDeleteMarkedRow", "optDeleteMarkedColumn",
-    "optCut_Row",          "optCopyMarkedRow",     "optPasteMarkedRow",   "optCutMarkedColumn",
+    "optSetMrk",           "optRemoveMrk",          "optAddRowAfterMark",
+    "optAddRowBeforeMark", "optAddColumnLeftMark",  "optAddColumnRightMark",
+    "optDeleteMarkedRow",  "optDeleteMarkedColumn", "optCut_Row",
+    "optCopyMarkedRow",    "optPasteMarkedRow",     "optCutMarkedColumn",
     "optCopyMarkedColumn", "optPasteMarkedColumn",
 };
 
@@ -231,7 +232,8 @@ void Form1::restoreMatrixDataClick()
 void Form1::autoIdClick()
 {
     BusyCursor::Scope busy(app_.services.busy);
-    const bool accepted = ask(app_.services.dialogs, ConsoleMessages::autoIdQuestion()) == Dialogs::Button::Yes;
+    const bool accepted =
+        ask(app_.services.dialogs, ConsoleMessages::autoIdQuestion()) == Dialogs::Button::Yes;
     IdentifierOps::autoIdRecords(matrix_, accepted);
     focusGrid();
 }
@@ -281,11 +283,13 @@ void Form1::applyGridFont(const QFont& font)
 
 void Form1::applyFixedGridColor(const QColor& color)
 {
-    grid_->setProperty("GridColorFixed", QVariant::fromValue(static_cast<uint>(MatrixModel::fromQColor(color))));
-    const QString sheet = QStringLiteral("QHeaderView::section { background-color: palette(button); border: none;"
-                                         " border-right: 1px solid %1; border-bottom: 1px solid %1;"
-                                         " padding: 0 4px; }")
-                              .arg(color.name());
+    grid_->setProperty("GridColorFixed",
+                       QVariant::fromValue(static_cast<uint>(MatrixModel::fromQColor(color))));
+    const QString sheet =
+        QStringLiteral("QHeaderView::section { background-color: palette(button); border: none;"
+                       " border-right: 1px solid %1; border-bottom: 1px solid %1;"
+                       " padding: 0 4px; }")
+            .arg(color.name());
     grid_->horizontalHeader()->setStyleSheet(sheet);
     grid_->verticalHeader()->setStyleSheet(sheet);
 }

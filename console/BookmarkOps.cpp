@@ -9,28 +9,12 @@
 namespace BookmarkOps {
 namespace {
 
-// A load from a database text file or from the keyboard keeps only the values in LoadedMatrix
-// (rows 1 .. records, columns 1 .. fields of a table sized records + 2 by fields + 2) and the
-// identifiers and names apart, in RecordIds and FieldNames from entry 1. The delimited loads copy
-// every cell, row 0 and column 0 included; the Access load copies row 0 and always writes entry 0
-// of its name lists. Restore needs to know which it is to put that load back as it was.
+// A database text file and keyboard entry keep only the values in LoadedMatrix (rows 1 .. records,
+// columns 1 .. fields of a table sized records + 2 by fields + 2) and the identifiers and names
+// apart, in RecordIds and FieldNames from entry 1. The other loads copy whole grids.
 bool valuesKeptApart(const WorkingState& s)
 {
-    const TextTable& copy = s.LoadedMatrix;
-    if (copy.rows() < 2 || copy.cols() < 2)
-        return false;
-    if (s.RecordIds.empty() && s.FieldNames.empty())
-        return false;
-    if ((!s.RecordIds.empty() && !s.RecordIds.front().empty()) ||
-        (!s.FieldNames.empty() && !s.FieldNames.front().empty()))
-        return false;
-    for (int c = 0; c < copy.cols(); ++c)
-        if (!copy(0, c).empty())
-            return false;
-    for (int r = 0; r < copy.rows(); ++r)
-        if (!copy(r, 0).empty())
-            return false;
-    return true;
+    return s.LastLoad == LoadKind::DatabaseFile || s.LastLoad == LoadKind::Keyboard;
 }
 
 std::string entry(const std::vector<std::string>& list, int k)
@@ -104,9 +88,11 @@ OpResult restoreMatrixData(Matrix& m, WorkingState& s)
     if (!s.NewDatabase) {
         const TextTable& copy = s.LoadedMatrix;
         if (valuesKeptApart(s)) {
-            const int records = copy.rows() - 2;
-            const int fields = copy.cols() - 2;
+            const int records = std::max(copy.rows() - 2, 0);
+            const int fields = std::max(copy.cols() - 2, 0);
             TextTable cells(records + 1, fields + 1);
+            // The database file leaves the corner as it found it; keyboard entry writes name 0 there.
+            cells(0, 0) = s.LastLoad == LoadKind::Keyboard ? entry(s.FieldNames, 0) : m.cell(0, 0);
             for (int c = 1; c <= fields; ++c)
                 cells(0, c) = entry(s.FieldNames, c);
             for (int r = 1; r <= records; ++r) {

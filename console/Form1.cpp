@@ -1,5 +1,6 @@
 #include "console/Form1.h"
 
+#include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
 #include "core/MatrixModel.h"
 #include "core/frmIntro.h"
@@ -70,18 +71,12 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    placeMarkAt = [this](int row, int col) {
-        WorkingState& s = app_.state;
-        s.MarkRow = s.MarkLitRow = row;
-        s.MarkCol = s.MarkLitCol = col;
-        matrix_.setColor(row, col, kRed);
-    };
-
     // A new grid's cursor sits on its first cell that is not a header.
     matrix_.setCurrent(matrix_.FixedRows(), matrix_.FixedCols());
     buildControls();
     buildMenu();
     buildToolbar();
+    wireOperations();
 
     resize(1200, 780);
     if (const QScreen* s = screen())
@@ -140,6 +135,8 @@ void Form1::buildControls()
     grid_->setObjectName(QStringLiteral("CCost"));
     grid_->setToolTip(QStringLiteral("Edit Grid"));
     grid_->setModel(model_);
+    gridLook_ = new ConsoleGridDelegate(grid_);
+    grid_->setItemDelegate(gridLook_);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     // The Tab key leaves the grid for the "TAB" button, which moves the column.
@@ -288,6 +285,11 @@ void Form1::buildControls()
     lstSorted_ = new QListWidget(central);
     lstSorted_->setObjectName(QStringLiteral("lstSorted"));
     lstSorted_->hide();
+    // Hidden buttons whose actions the menu items "Se&tup" and "&VBA" run.
+    addButton(leaving, "cmdFieldOps", QStringLiteral("GRID APPEARENCE"))->hide();
+    addButton(leaving, "cmdVBA", QStringLiteral("VBA"),
+              QStringLiteral("Shell out to existing executable - can use saved data from Tabrix"))
+        ->hide();
     for (const char* name : {"List1", "List2"}) {
         auto* list = new QListWidget(central);
         list->setObjectName(QString::fromLatin1(name));

@@ -12,7 +12,10 @@
 #include <vector>
 
 class App;
+class ConsoleGridDelegate;
 class MatrixModel;
+struct OpResult;
+struct WorkingState;
 class QAbstractButton;
 class QLayout;
 class QListWidget;
@@ -42,12 +45,6 @@ public:
     void setRecordNames(const std::vector<std::string>& names);
     void setFieldNames(const std::vector<std::string>& names);
 
-    // Places the mark at the clicked cell (it is current when called). Replaced by the mark
-    // operations; by default it records the mark there and paints the cell red.
-    std::function<void(int row, int col)> placeMarkAt;
-    // Mouse up on the grid, after the drag: Matrix RowSel/ColSel hold the far corner, Row/Col
-    // the cell where the button went down. Default: nothing.
-    std::function<void()> onMouseUp;
     // A toolbar button other than "Toolbar Description", by its key ("Save1".."Save10").
     // Default: nothing.
     std::function<void(const QString& key)> launchTool;
@@ -95,6 +92,25 @@ private:
     void saveFileClick();
     void showGridAppearance();
 
+    // The operations of the option buttons and of the bookmark, identifier, appearance and
+    // shell-out controls (Form1Operations.cpp).
+    void wireOperations();
+    void runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op);
+    void showMessages(const OpResult& result);
+    // Sets an option button back to unselected, so the same operation can be chosen again.
+    void unselectOption(const QString& name);
+    void bookmarkClick();
+    void showBookmarkClick();
+    void restoreBookmarkClick();
+    void restoreMatrixDataClick();
+    void autoIdClick();
+    void editByRecordClick();
+    void gridAppearanceClick(int item);
+    void shellOutClick();
+    void applyGridFont(const QFont& font);
+    void applyFixedGridColor(const QColor& color);
+    void applyGridLines(int style);
+
     App& app_;
     Matrix matrix_;
     MatrixModel* model_ = nullptr;
@@ -103,6 +119,7 @@ private:
     QListWidget* lstGrid_ = nullptr;
     QListWidget* lstSort_ = nullptr;
     QListWidget* lstSorted_ = nullptr;
+    ConsoleGridDelegate* gridLook_ = nullptr;
 
     // The cell last entered, so a move raises leave and enter once.
     int enteredRow_ = 0;

@@ -2,7 +2,9 @@
 // selection, the navigation buttons, and keeping the view's current cell on the matrix's.
 
 #include "console/CellEntry.h"
+#include "console/ClipboardOps.h"
 #include "console/Form1.h"
+#include "console/MarkOps.h"
 
 #include "core/App.h"
 #include "core/MatrixModel.h"
@@ -33,10 +35,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (watched == grid_->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: gridMousePress(static_cast<QMouseEvent*>(event)); break;
-        case QEvent::MouseButtonDblClick: app_.state.MarkRequest = true; break;
+        case QEvent::MouseButtonDblClick: MarkOps::armMark(app_.state); break;
         case QEvent::MouseButtonRelease: gridMouseRelease(static_cast<QMouseEvent*>(event)); break;
         default: break;
         }
+        return false;
+    }
+    if (watched == lstGrid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        !lstGrid_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        // A click beside the items applies nothing.
+        focusGrid();
         return false;
     }
     if (watched == cmdTab_ && event->type() == QEvent::FocusIn)
@@ -86,14 +94,11 @@ void Form1::gridMousePress(QMouseEvent* event)
 {
     WorkingState& s = app_.state;
     if (event->button() == Qt::RightButton)
-        s.MarkRequest = true;
+        MarkOps::armMark(s);
     const QModelIndex at = grid_->indexAt(event->position().toPoint());
     const int row = at.isValid() ? model_->gridRow(at) : matrix_.Row();
     const int col = at.isValid() ? model_->gridCol(at) : matrix_.Col();
-    if (!s.SelShown.value_or(false)) {
-        s.SelAnchorRow = row;
-        s.SelAnchorCol = col;
-    }
+    ClipboardOps::mouseDown(s, row, col);
     if (event->button() == Qt::LeftButton && at.isValid())
         pressedCell_ = std::make_pair(row, col);
     else
@@ -104,8 +109,7 @@ void Form1::gridMouseRelease(QMouseEvent* event)
 {
     const std::optional<std::pair<int, int>> pressed = pressedCell_;
     pressedCell_.reset();
-    if (onMouseUp)
-        onMouseUp();
+    ClipboardOps::mouseUp(matrix_, app_.state, matrix_.RowSel(), matrix_.ColSel());
     // After a drag the view's current cell is the far corner; the grid's is where it began.
     if (pressed && grid_->selectionModel()->currentIndex() != model_->indexOf(matrix_.Row(), matrix_.Col())) {
         QScopedValueRollback guard(syncingView_, true);
@@ -121,28 +125,9 @@ void Form1::gridMouseRelease(QMouseEvent* event)
 
 void Form1::gridClick()
 {
-    WorkingState& s = app_.state;
     lstSort_->hide();
     lstGrid_->hide();
-    const int row = matrix_.Row();
-    const int col = matrix_.Col();
-    if (!s.SelShown.value_or(false)) {
-        s.SelAnchorRow = row;
-        s.SelAnchorCol = col;
-    }
-    if (s.MarkRequest) {
-        s.MarkLit = true;
-        s.MarkNew = true;
-        s.MarkActive = true;
-        s.MarkRequest = false;
-        if (placeMarkAt)
-            placeMarkAt(row, col);
-    } else if (s.MarkActive.value_or(false) && !s.MarkLit.value_or(false)) {
-        if (placeMarkAt)
-            placeMarkAt(row, col);
-    }
-    if (matrix_.contains(row, col))
-        matrix_.setCurrent(row, col);
+    MarkOps::gridClicked(matrix_, app_.state, matrix_.Row(), matrix_.Col());
     focusGrid();
     lstSorted_->hide();
     lstSort_->hide();
@@ -202,7 +187,7 @@ void Form1::showFixedHeaders(int fixedRows, int fixedCols)
 void Form1::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        app_.state.MarkRequest = true;
+        MarkOps::armMark(app_.state);
     QMainWindow::mousePressEvent(event);
 }
 

@@ -19,6 +19,17 @@ std::string text(bool v) { return v ? "True" : "False"; }
 std::string text(std::int16_t v) { return std::to_string(v); }
 std::string text(const std::string& v) { return v; }
 std::string text(const std::vector<std::string>& v) { return std::to_string(v.size()); }
+std::string text(LoadKind k)
+{
+    switch (k) {
+    case LoadKind::DatabaseFile: return "DatabaseFile";
+    case LoadKind::Keyboard: return "Keyboard";
+    case LoadKind::Delimited: return "Delimited";
+    case LoadKind::Access: return "Access";
+    case LoadKind::None: break;
+    }
+    return "None";
+}
 std::string text(const TextTable& t) { return std::to_string(t.rows()) + "x" + std::to_string(t.cols()); }
 } // namespace
 
@@ -40,6 +51,7 @@ std::optional<std::string> describeState(const WorkingState& s, std::string_view
         TABRIX_STATE(RecordIds),     TABRIX_STATE(FieldNames),     TABRIX_STATE(NewDatabase),
         TABRIX_STATE(FreshCell),     TABRIX_STATE(AnsiKeys),       TABRIX_STATE(Loading),
         TABRIX_STATE(PassKeyOption), TABRIX_STATE(SmoothField),    TABRIX_STATE(MessageTitle),
+        TABRIX_STATE(LastLoad),
     };
 #undef TABRIX_STATE
     auto it = fields.find(name);

@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+// Which way the last matrix came in, so Restore Matrix Data knows how its copy is laid out: the
+// database text file and keyboard entry keep the values apart from the identifiers and names,
+// the other loads copy whole grids.
+enum class LoadKind { None, DatabaseFile, Keyboard, Delimited, Access };
+
 // The program-wide variables shared by every window. They outlive the console window, so the
 // clipboards, the bookmark and the load-time copies stay from one matrix to the next.
 // A value that may be Empty is a std::optional; an array that is not allocated is empty.
@@ -59,6 +64,7 @@ struct WorkingState {
     TextTable LoadedMatrix;
     std::vector<std::string> RecordIds;
     std::vector<std::string> FieldNames;
+    LoadKind LastLoad = LoadKind::None;
 
     bool NewDatabase = false;
     bool FreshCell = false;

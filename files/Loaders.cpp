@@ -146,6 +146,7 @@ void loadDatabaseFile(App& app)
         m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
     }
     s.NewDatabase = false;
+    s.LastLoad = LoadKind::DatabaseFile;
     showConsole(console);
     s.Loading = false;
     app.forms.unload<frmIntro>();
@@ -190,6 +191,7 @@ void importDelimited(App& app, DelimitedOption option)
         m.setFixedCols(settings.fixedCols);
     }
     s.NewDatabase = false;
+    s.LastLoad = LoadKind::Delimited;
     showConsole(console);
     clearChooserOptions(app, optionNames(settings.clearedOnSuccess));
 }
@@ -250,6 +252,7 @@ void importAccess(App& app, const TextTable& source)
         m.setFixedRows(1);
     }
     s.NewDatabase = false;
+    s.LastLoad = LoadKind::Access;
     app.forms.unload<frmIntro>();
     showConsole(console);
 }

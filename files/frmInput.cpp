@@ -280,7 +280,10 @@ void frmInput::enterValues()
                 m.setCell(i, j, s.LoadedMatrix(i, j));
         }
     }
-    // The matrix came from an entry of its own, so Restore has something to go back to.
+    // The matrix came from an entry of its own, so Restore has something to go back to: the copy
+    // holds exactly these records and fields.
+    app_.state.LoadedMatrix.resize(records_ + 2, fields_ + 2);
+    app_.state.LastLoad = LoadKind::Keyboard;
     app_.state.NewDatabase = false;
     console->setEnabled(true);
     console->show();

@@ -98,6 +98,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
     const std::vector<Load> loads = {
         {"database text file",
          [](WorkingState& s) {
+             s.LastLoad = LoadKind::DatabaseFile;
              s.LoadedRows = 3;
              s.LoadedFields = 2;
              s.LoadedMatrix = valuesOnly();
@@ -107,6 +108,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"keyboard entry (counts left from before)",
          [](WorkingState& s) {
+             s.LastLoad = LoadKind::Keyboard;
              s.LoadedRows = 17;
              s.LoadedMatrix = valuesOnly();
              s.RecordIds = {"", "A", "B", "C", ""};
@@ -115,6 +117,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"ASCII text file, identifiers of an earlier load still kept",
          [](WorkingState& s) {
+             s.LastLoad = LoadKind::Delimited;
              s.LoadedRows = 4;
              s.LoadedFields = 2;
              s.LoadedMatrix = wholeGrid(2001, 101);
@@ -124,6 +127,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"EXCEL-csv file, copy sized to what was parsed",
          [](WorkingState& s) {
+             s.LastLoad = LoadKind::Delimited;
              s.LoadedRows = 4;
              s.LoadedFields = 2;
              s.LoadedMatrix = wholeGrid(4, 3);
@@ -134,6 +138,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
              TextTable copy = wholeGrid(6, 5);
              for (int r = 1; r < 4; ++r)
                  copy(r, 0).clear(); // identifiers are not copied
+             s.LastLoad = LoadKind::Access;
              s.LoadedRows = 4;
              s.LoadedFields = 3;
              s.LoadedMatrix = copy;

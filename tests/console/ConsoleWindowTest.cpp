@@ -295,22 +295,27 @@ TEST_F(ConsoleTest, RightClickThenClickPlacesTheMarkAndPaintsItRed)
     EXPECT_EQ(m().color(6, 6), kDefaultColor);
 }
 
-TEST_F(ConsoleTest, DoubleClickArmsTheMarkAndTheNextClickGoesToTheReplaceablePlacement)
+TEST_F(ConsoleTest, DoubleClickArmsTheMarkAndAMarkSetByButtonFollowsTheNextClick)
 {
-    std::vector<std::pair<int, int>> placed;
-    console->placeMarkAt = [&placed](int row, int col) { placed.emplace_back(row, col); };
     QTest::mouseDClick(viewport(), Qt::LeftButton, {}, cellPoint(2, 5));
     EXPECT_TRUE(t.app.state.MarkRequest);
-    EXPECT_TRUE(placed.empty());
+    EXPECT_FALSE(t.app.state.MarkActive.value_or(false));
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(4, 1));
-    ASSERT_EQ(placed.size(), 1u);
-    EXPECT_EQ(placed.front(), std::make_pair(4, 1));
+    EXPECT_EQ(t.app.state.MarkRow, 4);
+    EXPECT_EQ(t.app.state.MarkCol, 1);
+    EXPECT_EQ(m().color(4, 1), kRed);
+    // Placing the mark unfixes the headers.
+    EXPECT_EQ(m().FixedRows(), 0);
+    EXPECT_EQ(m().FixedCols(), 0);
 
-    // A mark set by button but not yet lit follows the next click.
+    // A mark set by button but not yet lit follows the next click, unpainting the old cell.
     t.app.state.MarkLit = false;
+    t.app.state.MarkNew = false;
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(5, 2));
-    ASSERT_EQ(placed.size(), 2u);
-    EXPECT_EQ(placed.back(), std::make_pair(5, 2));
+    EXPECT_EQ(t.app.state.MarkRow, 5);
+    EXPECT_EQ(t.app.state.MarkCol, 2);
+    EXPECT_EQ(m().color(4, 1), kWhite);
+    EXPECT_EQ(m().color(5, 2), kGreen);
 }
 
 TEST_F(ConsoleTest, RightClickOnTheWindowArmsTheMark)
@@ -319,30 +324,38 @@ TEST_F(ConsoleTest, RightClickOnTheWindowArmsTheMark)
     EXPECT_TRUE(t.app.state.MarkRequest);
 }
 
-TEST_F(ConsoleTest, DragKeepsTheStartCellCurrentAndGivesTheFarCornerAtMouseUp)
+TEST_F(ConsoleTest, DragPaintsTheSelectionRedAndKeepsTheStartCellCurrent)
 {
-    int mouseUps = 0;
-    int rowSelAtUp = -1, colSelAtUp = -1;
-    console->onMouseUp = [&] {
-        ++mouseUps;
-        rowSelAtUp = m().RowSel();
-        colSelAtUp = m().ColSel();
-    };
     QTest::mousePress(viewport(), Qt::LeftButton, {}, cellPoint(2, 2));
     QTest::mouseMove(viewport(), cellPoint(3, 4));
     QTest::mouseMove(viewport(), cellPoint(4, 5));
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, cellPoint(4, 5));
-    EXPECT_EQ(mouseUps, 1);
-    EXPECT_EQ(rowSelAtUp, 4);
-    EXPECT_EQ(colSelAtUp, 5);
+    const WorkingState& s = t.app.state;
+    EXPECT_EQ(m().RowSel(), 4);
+    EXPECT_EQ(m().ColSel(), 5);
     EXPECT_EQ(m().Row(), 2);
     EXPECT_EQ(m().Col(), 2);
-    EXPECT_EQ(t.app.state.SelAnchorRow, 2);
-    EXPECT_EQ(t.app.state.SelAnchorCol, 2);
+    EXPECT_TRUE(s.SelShown.value_or(false));
+    EXPECT_TRUE(s.SelHeld);
+    EXPECT_EQ(s.SelTop, 2);
+    EXPECT_EQ(s.SelLeft, 2);
+    EXPECT_EQ(s.SelBottom, 4);
+    EXPECT_EQ(s.SelRight, 5);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(m().color(r, c), r >= 2 && r <= 4 && c >= 2 && c <= 5 ? kRed : kDefaultColor)
+                << r << "," << c;
     EXPECT_EQ(grid()->currentIndex(), console->model()->indexOf(2, 2));
     // Typing goes into the cell the drag began on.
     QTest::keyClicks(grid(), "7");
     EXPECT_EQ(m().cell(2, 2), "7");
+
+    // While the selection is held, another drag records nothing.
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, cellPoint(6, 6));
+    QTest::mouseMove(viewport(), cellPoint(7, 7));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, cellPoint(7, 7));
+    EXPECT_EQ(s.SelBottom, 4);
+    EXPECT_EQ(m().color(7, 7), kDefaultColor);
 }
 
 TEST_F(ConsoleTest, NameListsHoldRecordAndFieldNames)

@@ -247,9 +247,10 @@ TEST(ScenarioRunner, SendsRealMouseAndKeyEventsToTheConsoleGrid)
         new GridRecorder(*console, log);
     });
     const ScenarioResult r =
-        runner.runText("grid.scn", "start\nclickcell 2 3\nclickcell 1 1 right\nclickcell 4 2 double\n"
-                                   "clickcell 0 2\ndrag 1 1 3 3\ntype \"aB.%\xC3\xA9\"\n"
-                                   "key Enter\nkey Keypad7\nkey F2\nkey Shift+Tab\n"
+        // Arming the mark comes last: a click after it places the mark, which unfixes row 0.
+        runner.runText("grid.scn", "start\nclickcell 2 3\nclickcell 0 2\ndrag 1 1 3 3\n"
+                                   "type \"aB.%\xC3\xA9\"\nkey Enter\nkey Keypad7\nkey F2\nkey Shift+Tab\n"
+                                   "clickcell 4 2 double\nclickcell 1 1 right\n"
                                    "clickcell 10 1\nkey Nope\n");
     EXPECT_EQ(r.passed, 0);
     EXPECT_EQ(r.failed, 2) << out.str();
@@ -258,13 +259,6 @@ TEST(ScenarioRunner, SendsRealMouseAndKeyEventsToTheConsoleGrid)
     EXPECT_NE(out.str().find("grid.scn:13: no key named Nope"), std::string::npos) << out.str();
     const std::vector<std::string> expected = {"press cell 2,3",
                                                "release cell 2,3", // clickcell 2 3
-                                               "press right cell 1,1",
-                                               "context menu",
-                                               "release right cell 1,1", // right
-                                               "press cell 4,2",
-                                               "release cell 4,2",
-                                               "double cell 4,2",
-                                               "release cell 4,2", // double
                                                "press header 1",
                                                "release header 1", // row 0 is a header
                                                "press cell 1,1",
@@ -282,7 +276,14 @@ TEST(ScenarioRunner, SendsRealMouseAndKeyEventsToTheConsoleGrid)
                                                "key 7 \"7\" keypad",
                                                "key F2 \"\"",
                                                "key Shift \"\" shift",
-                                               "key Tab \"\t\" shift"};
+                                               "key Tab \"\t\" shift",
+                                               "press cell 4,2",
+                                               "release cell 4,2",
+                                               "double cell 4,2",
+                                               "release cell 4,2", // double
+                                               "press right cell 1,1",
+                                               "context menu",
+                                               "release right cell 1,1"}; // right
     EXPECT_EQ(log, expected);
 }
 

@@ -72,6 +72,7 @@ TEST_F(AccessImport, OrdersFillTheConsole)
     EXPECT_EQ(s.RecordIds[5], "[...]");
     EXPECT_EQ(s.LoadedMatrix.rows(), 833);
     EXPECT_EQ(s.LoadedMatrix(1, 1), "10330");
+    EXPECT_EQ(s.LastLoad, LoadKind::Access);
     EXPECT_FALSE(s.NewDatabase);
     EXPECT_FALSE(t.app.forms.isLoaded<frmIntro>());
     EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());

@@ -250,6 +250,7 @@ TEST_F(FileWindows, ExportedGridImportsBack)
     EXPECT_EQ(t.app.state.LoadedRows, 3);
     EXPECT_EQ(t.app.state.LoadedFields, 2);
     EXPECT_EQ(t.app.state.LoadedMatrix.valueOr(2, 1), " 4");
+    EXPECT_EQ(t.app.state.LastLoad, LoadKind::Delimited);
     EXPECT_FALSE(t.app.state.NewDatabase);
     EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
     EXPECT_TRUE(t.app.forms.isLoaded<frmIntro>());
@@ -311,6 +312,7 @@ TEST_F(FileWindows, TabrixDatabaseLoadsTheFileAndClosesTheChooser)
     EXPECT_EQ(s.LoadedFields, 2);
     EXPECT_EQ(s.LoadedMatrix.rows(), 4);
     EXPECT_EQ(s.LoadedMatrix(2, 1), "4");
+    EXPECT_EQ(s.LastLoad, LoadKind::DatabaseFile);
     EXPECT_EQ(s.RecordIds[2], "B2");
     EXPECT_EQ(s.FieldNames[1], "Price");
     EXPECT_FALSE(s.NewDatabase);

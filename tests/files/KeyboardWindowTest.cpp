@@ -113,6 +113,7 @@ TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
     EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
     EXPECT_FALSE(t.app.state.NewDatabase);
     EXPECT_EQ(t.app.state.LoadedMatrix(3, 2), "6");
+    EXPECT_EQ(t.app.state.LastLoad, LoadKind::Keyboard);
     EXPECT_EQ(t.app.state.RecordIds[2], "20");
     EXPECT_EQ(t.app.state.FieldNames[2], "B");
 

@@ -1,0 +1,314 @@
+// The console's operations: the option buttons of the mark, structure and clipboard operations,
+// the bookmark buttons, AutoID, Edit by Record, the grid appearance list and the shell-out. The
+// work is done by the console's logic; here the results are shown.
+
+#include "console/BookmarkOps.h"
+#include "console/ClipboardOps.h"
+#include "console/ConsoleGridDelegate.h"
+#include "console/Form1.h"
+#include "console/IdentifierOps.h"
+#include "console/MarkOps.h"
+#include "console/OpResult.h"
+#include "console/StructureOps.h"
+#include "console/frmBook.h"
+
+#include "core/App.h"
+#include "core/MatrixModel.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "platform/Launcher.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+using Operation = std::function<OpResult(Matrix&, WorkingState&)>;
+
+struct OptionOperation {
+    const char* name;
+    Operation run;
+};
+
+template <OpResult (*op)(Matrix&)> OpResult onMatrix(Matrix& m, WorkingState&)
+{
+    return op(m);
+}
+
+const OptionOperation kOptionOperations[] = {
+    {"optSetMrk", MarkOps::setMark},
+    {"optShowMark", MarkOps::showMark},
+    {"optRemoveMrk", MarkOps::removeMark},
+    {"optAddRowAfterMark", StructureOps::addRecordAfterMark},
+    {"optAddRowBeforeMark", StructureOps::addRecordBeforeMark},
+    {"optAddColumnLeftMark", StructureOps::addFieldLeftOfMark},
+    {"optAddColumnRightMark", StructureOps::addFieldRightOfMark},
+    {"optDeleteMarkedRow", StructureOps::deleteMarkedRecord},
+    {"optDeleteMarkedColumn", StructureOps::deleteMarkedField},
+    {"optClearCell", onMatrix<StructureOps::clearCell>},
+    {"optClearRow", StructureOps::clearMarkedRow},
+    {"optClearColumn", StructureOps::clearMarkedColumn},
+    {"optClr", onMatrix<StructureOps::clearMatrix>},
+    {"optCompact", StructureOps::compactMatrix},
+    {"optCut_Row", ClipboardOps::cutMarkedRecord},
+    {"optCopyMarkedRow", ClipboardOps::copyMarkedRecord},
+    {"optPasteMarkedRow", ClipboardOps::pasteMarkedRecord},
+    {"optCutMarkedColumn", ClipboardOps::cutMarkedField},
+    {"optCopyMarkedColumn", ClipboardOps::copyMarkedField},
+    {"optPasteMarkedColumn", ClipboardOps::pasteMarkedField},
+    {"optCopySel", ClipboardOps::copySelection},
+    {"optCutSel", ClipboardOps::cutSelection},
+    {"optPasteSel", ClipboardOps::pasteSelection},
+    {"optUnsel", ClipboardOps::unselectSelection},
+};
+
+// What Remove Mark sets back to unselected: every operation that refers to the mark.
+const char* const kMarkOptions[] = {
+    "optSetMrk",           "optRemoveMrk",          "optAddRowAfterMark",
+    "optAddRowBeforeMark", "optAddColumnLeftMark",  "optAddColumnRightMark",
+    "optDeleteMarkedRow",  "optDeleteMarkedColumn", "optCut_Row",
+    "optCopyMarkedRow",    "optPasteMarkedRow",     "optCutMarkedColumn",
+    "optCopyMarkedColumn", "optPasteMarkedColumn",
+};
+
+Dialogs::Icon iconOf(OpMessage::Icon icon)
+{
+    switch (icon) {
+    case OpMessage::Icon::Information: return Dialogs::Icon::Information;
+    case OpMessage::Icon::Question: return Dialogs::Icon::Question;
+    case OpMessage::Icon::Exclamation: return Dialogs::Icon::Exclamation;
+    case OpMessage::Icon::Critical: return Dialogs::Icon::Critical;
+    case OpMessage::Icon::None: break;
+    }
+    return Dialogs::Icon::None;
+}
+
+Dialogs::Buttons buttonsOf(OpMessage::Buttons buttons)
+{
+    return buttons == OpMessage::Buttons::YesNo ? Dialogs::Buttons::YesNo : Dialogs::Buttons::OK;
+}
+
+Dialogs::Button ask(Dialogs& dialogs, const OpMessage& m)
+{
+    return dialogs.message(QString::fromStdString(m.text), QString::fromStdString(m.title), iconOf(m.icon),
+                           buttonsOf(m.buttons));
+}
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void showWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void Form1::wireOperations()
+{
+    for (const OptionOperation& o : kOptionOperations) {
+        const QString name = QString::fromLatin1(o.name);
+        auto* option = findChild<QRadioButton*>(name);
+        Operation run = o.run;
+        connect(option, &QRadioButton::clicked, this, [this, name, run] { runOperation(name, run); });
+    }
+    connectButton("cmdBookMark", &Form1::bookmarkClick);
+    connectButton("cmdShowmark", &Form1::showBookmarkClick);
+    connectButton("cmnRestoreBookMark", &Form1::restoreBookmarkClick);
+    connectButton("RESTORE", &Form1::restoreMatrixDataClick);
+    connectButton("cmdID", &Form1::autoIdClick);
+    connectButton("cmdFieldOps", &Form1::showGridAppearance);
+    connectButton("cmdVBA", &Form1::shellOutClick);
+    connect(findChild<QAction*>(QStringLiteral("EditRecords")), &QAction::triggered, this,
+            &Form1::editByRecordClick);
+    connect(findChild<QAction*>(QStringLiteral("mnuVBA")), &QAction::triggered, this, &Form1::shellOutClick);
+    connect(lstGrid_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { gridAppearanceClick(lstGrid_->row(item)); });
+    lstGrid_->viewport()->installEventFilter(this);
+}
+
+void Form1::runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op)
+{
+    OpResult result;
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        result = op(matrix_, app_.state);
+    }
+    showMessages(result);
+    if (name == QLatin1String("optRemoveMrk")) {
+        for (const char* option : kMarkOptions)
+            unselectOption(QString::fromLatin1(option));
+    } else if (name != QLatin1String("optSetMrk")) {
+        // Set Mark stays selected; every other operation can be chosen again at once.
+        unselectOption(name);
+    }
+    if (result.focusGrid)
+        focusGrid();
+}
+
+void Form1::showMessages(const OpResult& result)
+{
+    for (const OpMessage& m : result.messages)
+        ask(app_.services.dialogs, m);
+}
+
+void Form1::unselectOption(const QString& name)
+{
+    auto* option = findChild<QRadioButton*>(name);
+    // A checked button of an exclusive group cannot be unchecked while it is exclusive.
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+void Form1::bookmarkClick()
+{
+    frmBook* book = app_.forms.get<frmBook>();
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        hide();
+        book->grid()->hide();
+        BookmarkOps::takeBookmark(matrix_, app_.state);
+        const WorkingState& s = app_.state;
+        book->showCells(s.BookmarkCells, s.BookmarkRows.value_or(1), s.BookmarkCols.value_or(1));
+    }
+    book->grid()->show();
+    showWindow(book);
+    book->grid()->setFocus();
+}
+
+void Form1::showBookmarkClick()
+{
+    BookmarkOps::BookmarkResult result;
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        result = BookmarkOps::showBookmark(matrix_, app_.state);
+    }
+    if (!result.showBookmarkWindow) {
+        showMessages(result);
+        showWindow(this);
+        return;
+    }
+    hide();
+    frmBook* book = app_.forms.get<frmBook>();
+    const WorkingState& s = app_.state;
+    book->showCells(s.BookmarkCells, s.BookmarkRows.value_or(1), s.BookmarkCols.value_or(1));
+    showWindow(book);
+    book->grid()->setFocus();
+}
+
+void Form1::restoreBookmarkClick()
+{
+    OpResult result;
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        result = BookmarkOps::restoreBookmark(matrix_, app_.state);
+    }
+    showMessages(result);
+    showWindow(this);
+    focusGrid();
+}
+
+void Form1::restoreMatrixDataClick()
+{
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        BookmarkOps::restoreMatrixData(matrix_, app_.state);
+    }
+    showWindow(this);
+    focusGrid();
+}
+
+void Form1::autoIdClick()
+{
+    BusyCursor::Scope busy(app_.services.busy);
+    const bool accepted =
+        ask(app_.services.dialogs, ConsoleMessages::autoIdQuestion()) == Dialogs::Button::Yes;
+    IdentifierOps::autoIdRecords(matrix_, accepted);
+    focusGrid();
+}
+
+void Form1::editByRecordClick()
+{
+    IdentifierOps::editByRecord(matrix_, app_.state);
+    // The record presentation takes over from here once it is built; until then the console stays.
+    showWindow(this);
+    focusGrid();
+}
+
+void Form1::gridAppearanceClick(int item)
+{
+    Dialogs& dialogs = app_.services.dialogs;
+    if (IdentifierOps::applyHeaderItem(matrix_, item)) {
+        // The view follows the fixed settings through the model.
+    } else if (item == 4) {
+        const std::optional<QFont> font = dialogs.font(grid_->font());
+        if (!font)
+            return; // a cancelled dialog changes nothing and leaves the list shown
+        applyGridFont(*font);
+    } else if (item == 5) {
+        const QVariant current = grid_->property("GridColorFixed");
+        const std::optional<QColor> color =
+            dialogs.color(current.isValid() ? MatrixModel::toQColor(current.toUInt()) : QColor(Qt::gray));
+        if (!color)
+            return;
+        applyFixedGridColor(*color);
+    } else if (item >= 6 && item <= 9) {
+        applyGridLines(item - 6);
+    } else {
+        focusGrid();
+        return;
+    }
+    lstGrid_->hide();
+    focusGrid();
+}
+
+void Form1::applyGridFont(const QFont& font)
+{
+    grid_->setFont(font);
+    const int height = QFontMetrics(font).height() + 8;
+    grid_->verticalHeader()->setDefaultSectionSize(height);
+    grid_->horizontalHeader()->setMinimumHeight(height);
+}
+
+void Form1::applyFixedGridColor(const QColor& color)
+{
+    grid_->setProperty("GridColorFixed",
+                       QVariant::fromValue(static_cast<uint>(MatrixModel::fromQColor(color))));
+    const QString sheet =
+        QStringLiteral("QHeaderView::section { background-color: palette(button); border: none;"
+                       " border-right: 1px solid %1; border-bottom: 1px solid %1;"
+                       " padding: 0 4px; }")
+            .arg(color.name());
+    grid_->horizontalHeader()->setStyleSheet(sheet);
+    grid_->verticalHeader()->setStyleSheet(sheet);
+}
+
+void Form1::applyGridLines(int style)
+{
+    gridLook_->setGridLines(style);
+    grid_->setProperty("GridLines", style);
+    grid_->setShowGrid(style == ConsoleGridDelegate::Flat);
+    grid_->viewport()->update();
+}
+
+void Form1::shellOutClick()
+{
+    Dialogs& dialogs = app_.services.dialogs;
+    const std::optional<QString> command =
+        dialogs.input(text(IdentifierOps::kShellPrompt), text(IdentifierOps::kShellTitle));
+    if (command && !command->isEmpty() &&
+        !app_.services.launcher.start(*command, Launcher::WindowState::Maximized))
+        ask(dialogs, ConsoleMessages::applicationFileError());
+    focusGrid();
+}

@@ -86,7 +86,10 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
 
 Form1::~Form1()
 {
-    // The view and the model go before the matrix they look at.
+    // The view and the model go before the matrix they look at. The view sends events while it
+    // is torn down; this window must not see them as the grid's any more.
+    grid_->viewport()->removeEventFilter(this);
+    grid_->removeEventFilter(this);
     delete grid_;
     delete model_;
 }

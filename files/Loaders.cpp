@@ -199,12 +199,18 @@ void importDelimited(App& app, DelimitedOption option)
 TextTable readAccessSource(App& app)
 {
     QString error;
-    std::optional<TextTable> table =
-        AccessTable::read(app.services.drive.toLocal(kAccessDatabase), kAccessTable, &error);
+    const QString local = app.services.drive.toLocal(kAccessDatabase);
+    std::optional<TextTable> table = AccessTable::read(local, kAccessTable, &error);
     if (table && table->rows() >= 1 && table->cols() >= 1)
         return std::move(*table);
+    // The user knows the database by its drive-C name, already in the message: give only the reason.
+    const QString prefix = local + QStringLiteral(": ");
+    if (error.startsWith(prefix))
+        error.remove(0, prefix.size());
+    if (error.isEmpty())
+        error = QStringLiteral("the table holds nothing");
     app.services.dialogs.message(
-        QStringLiteral("The table \"%1\" of the Access database %2 could not be read.\n\n%3")
+        QStringLiteral("The table \"%1\" of the Access database %2 could not be read: %3.")
             .arg(QString::fromStdString(kAccessTable), kAccessDatabase, error),
         QStringLiteral("MS Access MDB File"), Dialogs::Icon::Exclamation);
     return TextTable(kEmptySourceSize, kEmptySourceSize);

@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QPixmap>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 using Args = ScenarioArgs;
@@ -238,6 +240,16 @@ void dumpCmd(Ctx& ctx, const Args&)
         out << '\n';
     }
 }
+// Saves a picture of a window, for looking at what a scenario leaves on the screen. The file is
+// written relative to the folder the driver runs in, not in the scenario's temporary folder.
+void screenshotCmd(Ctx& ctx, const Args& args)
+{
+    QWidget* window = ctx.form(args.qtext(0));
+    if (!window->isVisible())
+        throw ScenarioFailure(args.text(0) + " is not visible");
+    if (!window->grab().save(args.qtext(1), "PNG"))
+        throw ScenarioFailure("cannot write " + args.text(1));
+}
 } // namespace
 
 ScenarioTable scenarioConsoleActions()
@@ -248,5 +260,6 @@ ScenarioTable scenarioConsoleActions()
         {"type", {"type \"TEXT\"", 1, 1, typeCmd}},
         {"key", {"key NAME", 1, 1, keyCmd}},
         {"dump", {"dump", 0, 0, dumpCmd}},
+        {"screenshot", {"screenshot FORM FILE.png", 2, 2, screenshotCmd}},
     };
 }

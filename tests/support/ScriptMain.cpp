@@ -13,7 +13,7 @@ QtMessageHandler qtDefault = nullptr;
 
 void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("propagateSizeHints")) ||
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
         message.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     qtDefault(type, context, message);

@@ -25,6 +25,8 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+	@if python3 -c 'import pandas' 2>/dev/null; then echo "== against pandas"; bench/run_files_bench.sh $(BUILD); \
+	else echo "(python3-pandas is not installed: the comparison with pandas is skipped)"; fi
 
 clean:
 	rm -rf $(BUILD)

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tabrix"));
 
     Settings settings;
+    settings.writeMissingDefaults();
     DriveMap drive(settings.driveRoot());
     QtDialogs dialogs;
     QtSession session;

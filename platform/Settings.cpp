@@ -53,6 +53,15 @@ void Settings::setMasterPasswordHash(const QString& hash)
     settings_.sync();
 }
 
+void Settings::writeMissingDefaults()
+{
+    if (!settings_.contains(kDriveRoot))
+        settings_.setValue(kDriveRoot, defaultDriveRoot());
+    if (!settings_.contains(kMasterHash))
+        settings_.setValue(kMasterHash, kDefaultMasterHash);
+    settings_.sync();
+}
+
 QString Settings::value(const QString& key, const QString& defaultValue) const
 {
     return settings_.value(key, defaultValue).toString();

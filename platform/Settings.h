@@ -18,6 +18,10 @@ public:
     QString masterPasswordHash() const;
     void setMasterPasswordHash(const QString& hash);
 
+    // Writes the keys that are not in the file yet with their default values, so a user finds
+    // every setting there; values already set are left alone.
+    void writeMissingDefaults();
+
     QString value(const QString& key, const QString& defaultValue = QString()) const;
     void setValue(const QString& key, const QString& value);
 

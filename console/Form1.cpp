@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -159,11 +160,18 @@ void Form1::buildControls()
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
     }
+    corner_ = new QLabel(grid_);
+    corner_->setObjectName(QStringLiteral("CCostCorner"));
+    corner_->setAutoFillBackground(true);
+    corner_->setContentsMargins(3, 0, 3, 0);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     left->addWidget(grid_, 1);
     showFixedHeaders(matrix_.FixedRows(), matrix_.FixedCols());
     connect(model_, &MatrixModel::fixedChanged, this, &Form1::showFixedHeaders);
+    connect(model_, &MatrixModel::cornerChanged, this, &Form1::showCorner);
+    for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()})
+        connect(header, &QHeaderView::geometriesChanged, this, &Form1::showCorner);
     connect(model_, &MatrixModel::currentCellChanged, this, &Form1::matrixCurrentChanged);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { viewCurrentChanged(current); });

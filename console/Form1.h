@@ -21,6 +21,7 @@ class QLayout;
 class QListWidget;
 class QMouseEvent;
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
@@ -78,6 +79,8 @@ private:
     void viewCurrentChanged(const QModelIndex& current);
     void showCurrentInView();
     void showFixedHeaders(int fixedRows, int fixedCols);
+    // The corner cell's text and colour where the two headers meet.
+    void showCorner();
 
     // Buttons and menu items.
     void tabFocused();
@@ -115,6 +118,7 @@ private:
     Matrix matrix_;
     MatrixModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
+    QLabel* corner_ = nullptr;
     QPushButton* cmdTab_ = nullptr;
     QListWidget* lstGrid_ = nullptr;
     QListWidget* lstSort_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/MatrixModel.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -41,7 +42,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (watched == lstGrid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (lstGrid_ && watched == lstGrid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
         !lstGrid_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
         // A click beside the items applies nothing.
         focusGrid();
@@ -182,6 +183,29 @@ void Form1::showFixedHeaders(int fixedRows, int fixedCols)
 {
     grid_->horizontalHeader()->setVisible(fixedRows > 0);
     grid_->verticalHeader()->setVisible(fixedCols > 0);
+    showCorner();
+}
+
+void Form1::showCorner()
+{
+    if (!corner_)
+        return;
+    if (matrix_.FixedRows() == 0 || matrix_.FixedCols() == 0) {
+        corner_->hide();
+        return;
+    }
+    const int frame = grid_->frameWidth();
+    corner_->setGeometry(frame, frame, grid_->verticalHeader()->width(), grid_->horizontalHeader()->height());
+    corner_->setText(QString::fromStdString(matrix_.cell(0, 0)));
+    QPalette palette = grid_->horizontalHeader()->palette();
+    const BgrColor color = matrix_.color(0, 0);
+    if (color != kDefaultColor)
+        palette.setColor(QPalette::Window, MatrixModel::toQColor(color));
+    else
+        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    corner_->setPalette(palette);
+    corner_->show();
+    corner_->raise();
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

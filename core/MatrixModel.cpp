@@ -85,7 +85,9 @@ BgrColor MatrixModel::fromQColor(const QColor& color)
 void MatrixModel::cellChanged(int row, int col)
 {
     if (row < matrix_.FixedRows() || col < matrix_.FixedCols()) {
-        if (row < matrix_.FixedRows() && col >= matrix_.FixedCols())
+        if (row < matrix_.FixedRows() && col < matrix_.FixedCols())
+            emit cornerChanged();
+        else if (row < matrix_.FixedRows() && col >= matrix_.FixedCols())
             emit headerDataChanged(Qt::Horizontal, col - matrix_.FixedCols(), col - matrix_.FixedCols());
         else if (col < matrix_.FixedCols() && row >= matrix_.FixedRows())
             emit headerDataChanged(Qt::Vertical, row - matrix_.FixedRows(), row - matrix_.FixedRows());
@@ -105,6 +107,7 @@ void MatrixModel::layoutChanged()
         shownFixedCols_ = matrix_.FixedCols();
         emit fixedChanged(shownFixedRows_, shownFixedCols_);
     }
+    emit cornerChanged();
     emit currentCellChanged(matrix_.Row(), matrix_.Col());
 }
 

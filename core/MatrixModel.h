@@ -32,6 +32,8 @@ public:
 signals:
     void fixedChanged(int fixedRows, int fixedCols);
     void currentCellChanged(int row, int col);
+    // The corner cell, drawn outside the body and both headers when row 0 and column 0 are fixed.
+    void cornerChanged();
 
 private:
     void cellChanged(int row, int col) override;

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -380,6 +381,28 @@ TEST_F(ConsoleTest, NameListsHoldRecordAndFieldNames)
     EXPECT_EQ(entries(control<QComboBox>("cboCDests")), QStringList({"Price", ""}));
     console->setRecordNames({"A"});
     EXPECT_EQ(items(control<QListWidget>("List1")), QStringList({"A"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConsoleTest, TheCornerCellIsShownWhereTheFixedHeadersMeet)
+{
+    auto* corner = control<QLabel>("CCostCorner");
+    m().setCell(0, 0, "Name");
+    m().setColor(0, 0, kGreen);
+    ASSERT_TRUE(corner->isVisible());
+    EXPECT_EQ(corner->text(), "Name");
+    EXPECT_EQ(corner->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(corner->geometry().size(),
+              QSize(grid()->verticalHeader()->width(), grid()->horizontalHeader()->height()));
+
+    // Without a fixed column the corner is an ordinary cell of the header row.
+    m().setFixedCols(0);
+    EXPECT_FALSE(corner->isVisible());
+    m().setFixedCols(1);
+    EXPECT_TRUE(corner->isVisible());
 }
 
 } // namespace

@@ -2,4 +2,7 @@
 
 #include "console/Form1.h"
 
-Matrix& App::matrix() { return forms.get<Form1>()->matrix(); }
+Matrix& App::matrix()
+{
+    return forms.get<Form1>()->matrix();
+}

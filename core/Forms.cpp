@@ -1,6 +1,9 @@
 #include "core/Forms.h"
 
-Forms::~Forms() { unloadAll(); }
+Forms::~Forms()
+{
+    unloadAll();
+}
 
 QWidget* Forms::find(const QString& name) const
 {

@@ -17,8 +17,7 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    template <class T>
-    T* get()
+    template <class T> T* get()
     {
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
         if (QWidget* w = find(name))
@@ -29,17 +28,12 @@ public:
         return form;
     }
 
-    template <class T>
-    bool isLoaded() const
+    template <class T> bool isLoaded() const
     {
         return find(QString::fromLatin1(T::staticMetaObject.className())) != nullptr;
     }
 
-    template <class T>
-    void unload()
-    {
-        unload(QString::fromLatin1(T::staticMetaObject.className()));
-    }
+    template <class T> void unload() { unload(QString::fromLatin1(T::staticMetaObject.className())); }
 
     // The loaded window of that name, or nullptr.
     QWidget* find(const QString& name) const;

@@ -7,8 +7,14 @@ Matrix::Matrix(int rows, int cols)
 {
 }
 
-void Matrix::setRows(int rows) { resize(rows, Cols()); }
-void Matrix::setCols(int cols) { resize(Rows(), cols); }
+void Matrix::setRows(int rows)
+{
+    resize(rows, Cols());
+}
+void Matrix::setCols(int cols)
+{
+    resize(Rows(), cols);
+}
 
 void Matrix::resize(int rows, int cols)
 {
@@ -208,7 +214,10 @@ void Matrix::notifyCurrent()
         observer_->currentChanged(row_, col_);
 }
 
-Matrix::Batch::Batch(Matrix& m) : m_(m) { ++m_.batchDepth_; }
+Matrix::Batch::Batch(Matrix& m) : m_(m)
+{
+    ++m_.batchDepth_;
+}
 
 Matrix::Batch::~Batch()
 {

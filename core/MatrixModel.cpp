@@ -7,7 +7,10 @@ MatrixModel::MatrixModel(Matrix& matrix, QObject* parent)
     matrix_.setObserver(this);
 }
 
-MatrixModel::~MatrixModel() { matrix_.setObserver(nullptr); }
+MatrixModel::~MatrixModel()
+{
+    matrix_.setObserver(nullptr);
+}
 
 int MatrixModel::rowCount(const QModelIndex& parent) const
 {
@@ -29,16 +32,14 @@ QVariant MatrixModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return QString::fromStdString(matrix_.table()(r, c));
+    case Qt::EditRole: return QString::fromStdString(matrix_.table()(r, c));
     case Qt::BackgroundRole: {
         const BgrColor color = matrix_.color(r, c);
         if (color == kDefaultColor)
             return {};
         return toQColor(color);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -111,4 +112,7 @@ void MatrixModel::layoutChanged()
     emit currentCellChanged(matrix_.Row(), matrix_.Col());
 }
 
-void MatrixModel::currentChanged(int row, int col) { emit currentCellChanged(row, col); }
+void MatrixModel::currentChanged(int row, int col)
+{
+    emit currentCellChanged(row, col);
+}

@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-
 namespace {
 
 QLabel* heading(const QString& text, int pointSize, QWidget* parent)
@@ -59,7 +58,7 @@ frmIntro::frmIntro(App& app) : app_(app)
     fraSource->setObjectName(QStringLiteral("fraInputSource"));
     new QVBoxLayout(fraSource);
     addOption(fraSource, "optKeyboardSelect", QStringLiteral("    Keyboard"),
-                                        QStringLiteral("All input from Keyboard"));
+              QStringLiteral("All input from Keyboard"));
     addOption(fraSource, "optFileSelect", QStringLiteral("Tabrix Database"),
               QStringLiteral("Input from C:\\VORN\\Test\\*.txt in Tabrix format"));
     addOption(fraSource, "optASCIIIN", QStringLiteral("ASCII Text File"),

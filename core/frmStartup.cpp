@@ -2,8 +2,8 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/NewDatabase.h"
 #include "core/ClickableLabel.h"
+#include "core/NewDatabase.h"
 #include "core/NewPassword.h"
 #include "core/PasswordStore.h"
 #include "core/frmDisclaimer.h"

@@ -25,8 +25,8 @@ public:
 
     virtual ~Dialogs() = default;
 
-    virtual Button message(const QString& text, const QString& title = QString(),
-                           Icon icon = Icon::None, Buttons buttons = Buttons::OK) = 0;
+    virtual Button message(const QString& text, const QString& title = QString(), Icon icon = Icon::None,
+                           Buttons buttons = Buttons::OK) = 0;
     // Nothing on Cancel. A masked box shows one mark per typed character.
     virtual std::optional<QString> input(const QString& prompt, const QString& title = QString(),
                                          const QString& defaultText = QString(), bool masked = false) = 0;

@@ -18,7 +18,8 @@ QMessageBox::StandardButtons standardButtons(Dialogs::Buttons b)
     case Dialogs::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Dialogs::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Dialogs::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    case Dialogs::Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case Dialogs::Buttons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     }
     return QMessageBox::Ok;
 }
@@ -63,13 +64,17 @@ QString nameFilter(const QString& filter)
     return filter + QStringLiteral(" (") + filter + QLatin1Char(')');
 }
 
-QString title(const QString& t) { return t.isEmpty() ? QApplication::applicationName() : t; }
+QString title(const QString& t)
+{
+    return t.isEmpty() ? QApplication::applicationName() : t;
+}
 
 } // namespace
 
 Dialogs::Button QtDialogs::message(const QString& text, const QString& t, Icon icon, Buttons buttons)
 {
-    QMessageBox box(messageIcon(icon), title(t), text, standardButtons(buttons), QApplication::activeWindow());
+    QMessageBox box(messageIcon(icon), title(t), text, standardButtons(buttons),
+                    QApplication::activeWindow());
     return fromStandard(box.exec());
 }
 

@@ -44,4 +44,7 @@ bool QtLauncher::start(const QString& commandLine, WindowState)
 
 StdRng::StdRng() : engine_(std::random_device{}()) {}
 
-double StdRng::next() { return std::generate_canonical<double, 53>(engine_); }
+double StdRng::next()
+{
+    return std::generate_canonical<double, 53>(engine_);
+}

@@ -34,7 +34,10 @@ QString Settings::defaultDriveRoot()
     return xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/tabrix/drive-c");
 }
 
-QString Settings::driveRoot() const { return settings_.value(kDriveRoot, defaultDriveRoot()).toString(); }
+QString Settings::driveRoot() const
+{
+    return settings_.value(kDriveRoot, defaultDriveRoot()).toString();
+}
 
 void Settings::setDriveRoot(const QString& root)
 {

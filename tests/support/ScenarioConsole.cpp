@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTableView>
-#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 

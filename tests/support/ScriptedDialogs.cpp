@@ -45,7 +45,8 @@ void ScriptedDialogs::clear()
     taken_ = 0;
 }
 
-Dialogs::Button ScriptedDialogs::message(const QString& text, const QString& title, Icon icon, Buttons buttons)
+Dialogs::Button ScriptedDialogs::message(const QString& text, const QString& title, Icon icon,
+                                         Buttons buttons)
 {
     Call call{Kind::Message, text, title, icon, buttons, {}, false, {}};
     calls_.push_back(call);

@@ -411,6 +411,12 @@ void Form1::setFieldNames(const std::vector<std::string>& names)
     combo->addItems(items);
 }
 
+void Form1::appendHiddenNames(const QStringList& records, const QStringList& fields)
+{
+    findChild<QComboBox*>(QStringLiteral("cboCInput"))->addItems(records);
+    findChild<QComboBox*>(QStringLiteral("cboCDests"))->addItems(fields);
+}
+
 void Form1::keyEntryClick()
 {
     auto* button = findChild<QPushButton*>(QStringLiteral("cmdASCII"));

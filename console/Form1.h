@@ -45,6 +45,8 @@ public:
     // field names; position k holds the name of record (field) k + 1.
     void setRecordNames(const std::vector<std::string>& names);
     void setFieldNames(const std::vector<std::string>& names);
+    // Appends to cboCInput and cboCDests, as typing into the keyboard window's identifier list does.
+    void appendHiddenNames(const QStringList& records, const QStringList& fields);
 
     // A toolbar button other than "Toolbar Description", by its key ("Save1".."Save10").
     // Default: nothing.

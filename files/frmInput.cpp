@@ -9,6 +9,7 @@
 #include "ui_frmInput.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,7 @@ frmInput::frmInput(App& app) : app_(app), ui_(std::make_unique<Ui::frmInput>())
     connect(ui_->cmdColumnsIn, &QPushButton::clicked, this, &frmInput::reenterFields);
     connect(ui_->cmdRowsIn, &QPushButton::clicked, this, &frmInput::reenterRecords);
     connect(ui_->cmdHome, &QPushButton::clicked, this, &frmInput::home);
+    connect(ui_->lstAssets->lineEdit(), &QLineEdit::textEdited, this, &frmInput::recordListTyped);
     connect(ui_->cmdExit, &QPushButton::clicked, this, &frmInput::exitProgram);
 }
 
@@ -177,6 +179,23 @@ void frmInput::continueHere()
     ui_->AddAssets->setEnabled(true);
     ui_->AddAssets->setFocus();
     ui_->lstAssets->setVisible(false);
+}
+
+void frmInput::recordListTyped()
+{
+    // Entry p of each list goes to the console's matching hidden list, for p below WorkCount;
+    // past the end of both lists there would only be empty entries, so the copying stops there.
+    const long long workCount = app_.state.WorkCount.value_or(0);
+    const int listed = std::max(ui_->lstAssets->count(), ui_->lstDests->count());
+    const int count = static_cast<int>(std::min<long long>(workCount, listed));
+    QStringList records;
+    QStringList fields;
+    for (int p = 0; p < count; ++p) {
+        records << (p < ui_->lstAssets->count() ? ui_->lstAssets->itemText(p) : QString());
+        fields << (p < ui_->lstDests->count() ? ui_->lstDests->itemText(p) : QString());
+    }
+    app_.forms.get<Form1>()->appendHiddenNames(records, fields);
+    ui_->lstAssets->setEnabled(true);
 }
 
 void frmInput::enterRecordIds()

@@ -35,6 +35,7 @@ private:
     void continueHere();
     void editForm();
     void enterRecordIds();
+    void recordListTyped();
     void enterFieldNames();
     void enterValues();
     void reenterFields();

@@ -5,6 +5,8 @@
 #include "tests/support/TestApp.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 
@@ -135,6 +137,34 @@ TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
                                         QStringLiteral("Field Names")));
     EXPECT_EQ(asked[4],
               std::make_tuple(QStringLiteral("Enter Database(matrix) data"), QStringLiteral("6"), QString()));
+}
+
+// Typing into the identifier list copies both lists into the console's hidden lists, position by
+// position, an entry past a list's end counting as empty text.
+TEST_F(KeyboardWindow, TypingIntoTheIdentifierListCopiesTheListsToTheConsole)
+{
+    startWith("3", "2");
+    press("cmdContinue");
+    t.dialogs.answerButton(Dialogs::Button::Yes);
+    press("AddAssets");
+    inputs({"A", "B"});
+    press("AddDests");
+
+    auto* assets = window()->findChild<QComboBox*>(QStringLiteral("lstAssets"));
+    ASSERT_TRUE(assets->isVisible());
+    QTest::keyClick(assets->lineEdit(), Qt::Key_X);
+    auto items = [this](const char* name) {
+        QStringList out;
+        auto* combo = t.app.forms.get<Form1>()->findChild<QComboBox*>(QString::fromLatin1(name));
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(items("cboCInput"), (QStringList{"10", "20", "30"}));
+    EXPECT_EQ(items("cboCDests"), (QStringList{"A", "B", ""}));
+    QTest::keyClick(assets->lineEdit(), Qt::Key_Y);
+    EXPECT_EQ(items("cboCInput").size(), 6);
+    EXPECT_TRUE(assets->isEnabled());
 }
 
 TEST_F(KeyboardWindow, NamedRecordsAndAnEmptyThirdValue)

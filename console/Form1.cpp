@@ -3,7 +3,7 @@
 #include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
 #include "core/MatrixModel.h"
-#include "core/frmIntro.h"
+#include "files/Loaders.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
 #include "platform/Dialogs.h"
@@ -387,24 +387,22 @@ void Form1::toolbarButtonClick(const QString& key)
 
 void Form1::setRecordNames(const std::vector<std::string>& names)
 {
-    QStringList items;
-    for (const std::string& name : names)
-        items << QString::fromStdString(name);
-    auto* list = findChild<QListWidget*>(QStringLiteral("List1"));
-    auto* combo = findChild<QComboBox*>(QStringLiteral("cboCInput"));
-    list->clear();
-    list->addItems(items);
-    combo->clear();
-    combo->addItems(items);
+    fillNameLists(QStringLiteral("List1"), QStringLiteral("cboCInput"), names);
 }
 
 void Form1::setFieldNames(const std::vector<std::string>& names)
 {
+    fillNameLists(QStringLiteral("List2"), QStringLiteral("cboCDests"), names);
+}
+
+void Form1::fillNameLists(const QString& listName, const QString& comboName,
+                          const std::vector<std::string>& names)
+{
     QStringList items;
     for (const std::string& name : names)
         items << QString::fromStdString(name);
-    auto* list = findChild<QListWidget*>(QStringLiteral("List2"));
-    auto* combo = findChild<QComboBox*>(QStringLiteral("cboCDests"));
+    auto* list = findChild<QListWidget*>(listName);
+    auto* combo = findChild<QComboBox*>(comboName);
     list->clear();
     list->addItems(items);
     combo->clear();
@@ -445,10 +443,8 @@ void Form1::homeClick()
 {
     exiting_ = true;
     app_.forms.unload<Form1>();
-    auto* intro = app_.forms.get<frmIntro>();
-    intro->clearOptions(frmIntro::inputOptions());
     app_.forms.get<frmInput>()->resetCounts();
-    intro->show();
+    showChooser(app_);
 }
 
 void Form1::saveFileClick()

@@ -66,6 +66,8 @@ private:
     void buildControls();
     void buildMenu();
     void buildToolbar();
+    void fillNameLists(const QString& listName, const QString& comboName,
+                       const std::vector<std::string>& names);
     QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
                            const QString& toolTip = QString());
     QRadioButton* addOption(QLayout* layout, const char* name, const QString& caption,

@@ -14,6 +14,7 @@
 
 #include "core/App.h"
 #include "core/MatrixModel.h"
+#include "core/OptionButton.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
@@ -164,11 +165,7 @@ void Form1::showMessages(const OpResult& result)
 
 void Form1::unselectOption(const QString& name)
 {
-    auto* option = findChild<QRadioButton*>(name);
-    // A checked button of an exclusive group cannot be unchecked while it is exclusive.
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
+    clearOptionButton(findChild<QRadioButton*>(name));
 }
 
 void Form1::bookmarkClick()

@@ -3,6 +3,7 @@
 #include "console/Form1.h"
 #include "core/App.h"
 #include "core/NewDatabase.h"
+#include "core/OptionButton.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
 
@@ -144,12 +145,8 @@ QRadioButton* frmIntro::addOption(QWidget* frame, const char* name, const QStrin
 void frmIntro::clearOptions(const QStringList& names)
 {
     for (const QString& name : names)
-        if (auto* option = findChild<QRadioButton*>(name)) {
-            const bool exclusive = option->autoExclusive();
-            option->setAutoExclusive(false);
-            option->setChecked(false);
-            option->setAutoExclusive(exclusive);
-        }
+        if (auto* option = findChild<QRadioButton*>(name))
+            clearOptionButton(option);
 }
 
 void frmIntro::resizeEvent(QResizeEvent* event)

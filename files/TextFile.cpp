@@ -7,7 +7,7 @@
 
 namespace {
 
-bool validUtf8(std::string_view s)
+bool checkUtf8(std::string_view s)
 {
     std::size_t i = 0;
     const std::size_t n = s.size();
@@ -56,19 +56,8 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-} // namespace
-
-namespace TextFile {
-
-bool isValidUtf8(std::string_view bytes)
+std::string fromWindows1252(std::string_view bytes)
 {
-    return validUtf8(bytes);
-}
-
-std::string decode(std::string bytes)
-{
-    if (validUtf8(bytes))
-        return bytes;
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char ch : bytes) {
@@ -81,6 +70,15 @@ std::string decode(std::string bytes)
             appendUtf8(out, c);
     }
     return out;
+}
+
+} // namespace
+
+namespace TextFile {
+
+std::string decode(std::string bytes)
+{
+    return checkUtf8(bytes) ? std::move(bytes) : fromWindows1252(bytes);
 }
 
 std::optional<std::string> read(const QString& path, QString* error)
@@ -120,10 +118,10 @@ bool withText(const QString& path, const std::function<void(std::string_view)>& 
         if (uchar* map = file.map(0, file.size())) {
             const std::string_view bytes(reinterpret_cast<const char*>(map),
                                          static_cast<std::size_t>(file.size()));
-            if (validUtf8(bytes))
+            if (checkUtf8(bytes))
                 use(bytes);
             else
-                use(decode(std::string(bytes)));
+                use(fromWindows1252(bytes));
             file.unmap(map);
             return true;
         }

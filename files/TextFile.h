@@ -12,7 +12,6 @@
 namespace TextFile {
 
 std::string decode(std::string bytes);
-bool isValidUtf8(std::string_view bytes);
 
 // The file's text as UTF-8, or nothing with *error set.
 std::optional<std::string> read(const QString& path, QString* error = nullptr);

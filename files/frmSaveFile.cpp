@@ -3,6 +3,7 @@
 #include "console/Form1.h"
 #include "core/App.h"
 #include "core/Matrix.h"
+#include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
 #include "files/Loaders.h"
@@ -30,11 +31,11 @@ frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSave
 {
     ui_->setupUi(this);
     connect(ui_->optMBText, &QRadioButton::clicked, this, [this] {
-        clearOption(ui_->optMBText);
+        clearOptionButton(ui_->optMBText);
         save(Format::Database);
     });
     connect(ui_->optSaveText, &QRadioButton::clicked, this, [this] {
-        clearOption(ui_->optSaveText);
+        clearOptionButton(ui_->optSaveText);
         save(Format::CommaSeparated);
     });
     // "User Specified   Delimiters" and the other formats write nothing.
@@ -44,14 +45,6 @@ frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSave
 }
 
 frmSaveFile::~frmSaveFile() = default;
-
-void frmSaveFile::clearOption(QRadioButton* option)
-{
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
-}
 
 bool frmSaveFile::confirmAmbiguousCells()
 {

@@ -30,7 +30,6 @@ private:
     void returnToEdit();
     void home();
     void exitProgram();
-    static void clearOption(QRadioButton* option);
 
     App& app_;
     std::unique_ptr<Ui::frmSaveFile> ui_;

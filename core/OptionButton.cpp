@@ -1,0 +1,11 @@
+#include "core/OptionButton.h"
+
+#include <QAbstractButton>
+
+void clearOptionButton(QAbstractButton* option)
+{
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+}

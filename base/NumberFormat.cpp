@@ -1,0 +1,115 @@
+#include "base/NumberFormat.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tabrix {
+
+namespace {
+
+// Every double has at most 1074 fraction digits and 309 integer digits in its exact decimal form.
+constexpr int kExactDigits = 1074;
+
+int patternDecimals(QStringView pattern)
+{
+    const auto point = pattern.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+}
+
+// Adds one unit in the last place of a string of decimal digits; true when it carries out.
+bool incrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+} // namespace
+
+QString formatPattern(double value, QStringView pattern)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const int decimals = patternDecimals(pattern);
+
+    static thread_local std::string exact(kExactDigits + 330, '\0');
+    const auto [end, ec] = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
+                                         std::chars_format::fixed, kExactDigits);
+    if (ec != std::errc())
+        return nonFiniteText(std::nan(""));
+    const std::string_view text(exact.data(), end - exact.data());
+    const auto point = text.find('.');
+    std::string whole(text.substr(0, point));
+    std::string fraction(text.substr(point + 1, decimals));
+    if (text[point + 1 + decimals] >= '5' && incrementDigits(fraction) && incrementDigits(whole))
+        whole.insert(whole.begin(), '1');
+
+    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
+                      fraction.find_first_not_of('0') == std::string::npos;
+    if (whole == "0" && decimals > 0)
+        whole.clear();
+
+    const QLocale locale;
+    QString out;
+    if (value < 0 && !zero)
+        out += locale.negativeSign();
+    out += QLatin1StringView(whole.data(), static_cast<qsizetype>(whole.size()));
+    if (decimals > 0) {
+        out += locale.decimalPoint();
+        out += QLatin1StringView(fraction.data(), static_cast<qsizetype>(fraction.size()));
+    }
+    return out;
+}
+
+QString formatGeneral(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString out = QString::fromLatin1(buf, end - buf);
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        out.replace(QLatin1Char('.'), point);
+    return out;
+}
+
+std::optional<double> parseNumber(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = 0;
+    const QLocale user;
+    if (user.language() != QLocale::C) {
+        v = user.toDouble(trimmed, &ok);
+        if (ok && std::isfinite(v))
+            return v;
+    }
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    v = c.toDouble(trimmed, &ok);
+    if (ok && std::isfinite(v))
+        return v;
+    return std::nullopt;
+}
+
+} // namespace tabrix

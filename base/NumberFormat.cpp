@@ -78,6 +78,13 @@ QString formatPattern(double value, QStringView pattern)
 
 QString formatGeneral(double value)
 {
+    return GeneralWriter()(value);
+}
+
+GeneralWriter::GeneralWriter() : point_(QLocale().decimalPoint()) {}
+
+QString GeneralWriter::operator()(double value) const
+{
     if (!std::isfinite(value))
         return nonFiniteText(value);
     if (value == 0)
@@ -85,9 +92,8 @@ QString formatGeneral(double value)
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     QString out = QString::fromLatin1(buf, end - buf);
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        out.replace(QLatin1Char('.'), point);
+    if (point_ != QLatin1String("."))
+        out.replace(QLatin1Char('.'), point_);
     return out;
 }
 
@@ -110,6 +116,53 @@ std::optional<double> parseNumber(QStringView text)
     if (ok && std::isfinite(v))
         return v;
     return std::nullopt;
+}
+
+namespace {
+
+// Whether text is "-"? digits ("." digits)? and nothing else; such a text reads the same under
+// every locale whose decimal point is "." and whose group separator is not.
+bool isPlainDecimal(std::string_view text, bool* hasPoint)
+{
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    bool digits = false;
+    *hasPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !*hasPoint) {
+            *hasPoint = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view utf8)
+{
+    return NumberReader()(utf8);
+}
+
+NumberReader::NumberReader()
+{
+    const QLocale user;
+    pointIsPlain_ = user.decimalPoint() == QLatin1String(".") && user.groupSeparator() != QLatin1String(".");
+}
+
+std::optional<double> NumberReader::operator()(std::string_view utf8) const
+{
+    bool hasPoint = false;
+    // Digits alone mean the same everywhere; a point needs a locale that reads it as ours.
+    if (isPlainDecimal(utf8, &hasPoint) && (!hasPoint || pointIsPlain_)) {
+        double v = 0;
+        if (std::from_chars(utf8.data(), utf8.data() + utf8.size(), v).ec == std::errc() && std::isfinite(v))
+            return v;
+    }
+    return parseNumber(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 } // namespace tabrix

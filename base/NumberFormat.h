@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 namespace tabrix {
 
@@ -25,5 +26,29 @@ QString formatGeneral(double value);
 // fraction and an optional exponent (e or E), but no digit grouping. Blanks around the number
 // are allowed. Empty text, any other text, and numbers too large for a double give nothing.
 std::optional<double> parseNumber(QStringView text);
+// The same for UTF-8 text (the matrix's cells); plain decimals skip the locale machinery when
+// they cannot mean anything else under the user's locale.
+std::optional<double> parseNumber(std::string_view utf8);
+
+// parseNumber for many texts (a column of the matrix): the user's locale is looked at once, when
+// the reader is made.
+class NumberReader {
+public:
+    NumberReader();
+    std::optional<double> operator()(std::string_view utf8) const;
+
+private:
+    bool pointIsPlain_; // the locale reads "1.5" as one and a half
+};
+
+// formatGeneral for many numbers: the user's locale is looked at once, when the writer is made.
+class GeneralWriter {
+public:
+    GeneralWriter();
+    QString operator()(double value) const;
+
+private:
+    QString point_;
+};
 
 } // namespace tabrix

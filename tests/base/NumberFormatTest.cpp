@@ -90,6 +90,9 @@ TEST_F(NumberFormat, TheUsersDecimalSeparatorIsUsedBothWays)
     EXPECT_EQ(parseNumber(u"2,5"), 2.5);
     EXPECT_EQ(parseNumber(u"1.500"), 1500.0); // German digit grouping
     EXPECT_EQ(parseNumber(u"1.5"), 1.5);      // not German: read in the "C" form
+    EXPECT_EQ(parseNumber(std::string_view("1.500")), 1500.0);
+    EXPECT_EQ(parseNumber(std::string_view("-2,5")), -2.5);
+    EXPECT_EQ(parseNumber(std::string_view("17")), 17.0);
 }
 
 TEST_F(NumberFormat, ParsingAcceptsNumbersOnly)
@@ -117,8 +120,10 @@ TEST_F(NumberFormat, ParsingAcceptsNumbersOnly)
         {"0x10", std::nullopt},
         {"$5", std::nullopt},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(parseNumber(QString::fromLatin1(c.text)), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(parseNumber(std::string_view(c.text)), c.expected) << "UTF-8 \"" << c.text << '"';
+    }
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(parseNumber(u"1,000.5"), 1000.5); // the user's grouping is understood

@@ -1,6 +1,7 @@
 #include "tools/PassKey.h"
 
 #include "base/NumberFormat.h"
+#include "files/TextFile.h"
 
 #include <sodium.h>
 
@@ -91,6 +92,23 @@ PassKeyTable generatePassKeyTable(int option, int width, const UniformDraw& draw
         }
     }
     return table;
+}
+
+QString passKeyText(const std::string& codes)
+{
+    static const std::array<QChar, 256> characters = [] {
+        std::array<QChar, 256> table{};
+        for (int c = 0; c < 256; ++c) {
+            const QString one =
+                QString::fromStdString(TextFile::decode(std::string(1, static_cast<char>(c))));
+            table[static_cast<std::size_t>(c)] = one.isEmpty() ? QChar() : one.front();
+        }
+        return table;
+    }();
+    QString text(static_cast<qsizetype>(codes.size()), QChar());
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        text[static_cast<qsizetype>(i)] = characters[static_cast<unsigned char>(codes[i])];
+    return text;
 }
 
 std::optional<int> readPassKeyWidth(const std::optional<QString>& answer)

@@ -37,6 +37,9 @@ std::uint32_t cryptoUniform(std::uint32_t bound);
 // set, option 9 keeps its first character and adds width - 1 characters of any code.
 PassKeyTable generatePassKeyTable(int option, int width, const UniformDraw& draw = cryptoUniform);
 
+// A password's codes as the Windows-1252 characters they name.
+QString passKeyText(const std::string& codes);
+
 // The width typed into the input box: a whole number (halves to even, as the old conversion did)
 // from 0 to 32767; nothing for a cancelled, empty, non-numeric, negative or too large answer.
 std::optional<int> readPassKeyWidth(const std::optional<QString>& answer);

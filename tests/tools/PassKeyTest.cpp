@@ -132,6 +132,20 @@ TEST(PassKey, WidthAnswers)
         EXPECT_EQ(readPassKeyWidth(c.answer), c.width) << (c.answer ? c.answer->toStdString() : "(cancel)");
 }
 
+TEST(PassKey, CodesAreTheirWindows1252Characters)
+{
+    const std::string codes = {'A', '\0', '\x80', '\x81', '\x9f', '\xa1', '\xff'};
+    const QString text = passKeyText(codes);
+    ASSERT_EQ(text.size(), 7);
+    EXPECT_EQ(text[0], QChar(u'A'));
+    EXPECT_EQ(text[1], QChar(0));
+    EXPECT_EQ(text[2], QChar(0x20AC)); // euro sign
+    EXPECT_EQ(text[3], QChar(0x81));   // unassigned: kept as its control character
+    EXPECT_EQ(text[4], QChar(0x0178)); // Y with diaeresis
+    EXPECT_EQ(text[5], QChar(0xA1));
+    EXPECT_EQ(text[6], QChar(0xFF));
+}
+
 TEST(PassKey, MonthHeadings)
 {
     EXPECT_EQ(passKeyMonths().front(), "January");

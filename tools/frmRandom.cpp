@@ -1,0 +1,64 @@
+#include "tools/frmRandom.h"
+
+#include "core/App.h"
+#include "core/Matrix.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "tools/RandomSets.h"
+#include "ui_frmRandom.h"
+
+namespace tabrix {
+
+frmRandom::frmRandom(App& app) : app_(app), ui_(std::make_unique<Ui::frmRandom>())
+{
+    ui_->setupUi(this);
+    connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRandom::compute);
+}
+
+frmRandom::~frmRandom() = default;
+
+void frmRandom::prepare()
+{
+    const Matrix& matrix = app_.matrix();
+    ui_->txtMaxSets->setText(QString::number(matrix.Rows()));
+    ui_->txtMaxNumber->setText(QString::number(matrix.Cols()));
+}
+
+void frmRandom::compute()
+{
+    BusyCursor::Scope busy(app_.services.busy);
+    Matrix& matrix = app_.matrix();
+    const RandomSetsCheck check =
+        checkRandomSets({ui_->txtSets->text(), ui_->txtNumber->text(), ui_->txtRangeLo->text(),
+                         ui_->txtRangeHi->text(), ui_->txtStart->text()},
+                        matrix.Rows(), matrix.Cols());
+    if (check.numberCapped)
+        ui_->txtNumber->setText(QString::number(kMostRandomNumbers));
+    if (!check.request) {
+        // Nothing has been touched yet: the matrix and the console stay as they were.
+        app_.services.dialogs.message(QStringLiteral("Input error detected - Correct and Continue"),
+                                      QStringLiteral("INPUT ERROR"), Dialogs::Icon::Exclamation,
+                                      Dialogs::Buttons::OK);
+        return;
+    }
+    const RandomSetsRequest& request = *check.request;
+    const std::vector<long long> numbers = drawRandomSets(request, app_.services.rng);
+    {
+        Matrix::Batch batch(matrix);
+        matrix.clear();
+        for (int s = 0; s < request.sets; ++s)
+            for (int k = 0; k < request.number; ++k)
+                matrix.setCell(s, k,
+                               std::to_string(numbers[static_cast<std::size_t>(s * request.number + k)]));
+    }
+    finished();
+}
+
+void frmRandom::finished()
+{
+    app_.forms.unload(objectName());
+    if (QWidget* console = app_.forms.find(QStringLiteral("Form1")))
+        console->show();
+}
+
+} // namespace tabrix

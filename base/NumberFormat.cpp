@@ -81,20 +81,33 @@ QString formatGeneral(double value)
     return GeneralWriter()(value);
 }
 
-GeneralWriter::GeneralWriter() : point_(QLocale().decimalPoint()) {}
+GeneralWriter::GeneralWriter() : point_(QLocale().decimalPoint().toStdString()) {}
 
 QString GeneralWriter::operator()(double value) const
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    if (value == 0)
-        return QStringLiteral("0");
+    std::string text;
+    appendUtf8(value, text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void GeneralWriter::appendUtf8(double value, std::string& out) const
+{
+    if (!std::isfinite(value)) {
+        out += nonFiniteText(value).toStdString();
+        return;
+    }
+    if (value == 0) {
+        out += '0';
+        return;
+    }
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    QString out = QString::fromLatin1(buf, end - buf);
-    if (point_ != QLatin1String("."))
-        out.replace(QLatin1Char('.'), point_);
-    return out;
+    for (const char* p = buf; p != end; ++p) {
+        if (*p == '.')
+            out += point_;
+        else
+            out += *p;
+    }
 }
 
 std::optional<double> parseNumber(QStringView text)

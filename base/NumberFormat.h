@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tabrix {
@@ -46,9 +47,11 @@ class GeneralWriter {
 public:
     GeneralWriter();
     QString operator()(double value) const;
+    // The same text appended to out as UTF-8 (whose byte order is the texts' order).
+    void appendUtf8(double value, std::string& out) const;
 
 private:
-    QString point_;
+    std::string point_; // UTF-8
 };
 
 } // namespace tabrix

@@ -38,15 +38,17 @@ template <typename F> double bestOf(int repeats, F&& f)
     return best;
 }
 
-void summaryStatistics()
+// distinct: how many different values the field holds, at most.
+void summaryStatistics(unsigned distinct)
 {
     constexpr int kValues = 1000000;
     Matrix matrix(kValues + 1, 2);
     unsigned h = 12345;
     for (int r = 1; r <= kValues; ++r) {
         h = h * 1103515245u + 12345u;
-        // Prices with two decimals, many repeated: 0.00 to 9999.99.
-        matrix.setCell(r, 1, std::to_string(h % 10000) + "." + std::to_string(10 + h % 90));
+        // Amounts with two decimals.
+        const unsigned v = (h >> 8) % distinct;
+        matrix.setCell(r, 1, std::to_string(v / 100) + "." + std::to_string(10 + v % 90));
     }
     std::size_t modes = 0;
     double readMs = 0, computeMs = 0, modesMs = 0;
@@ -64,9 +66,10 @@ void summaryStatistics()
         modesMs = msSince(t);
         modes = list.size();
     });
-    std::printf("summary statistics, 1,000,000 values: %.1f ms (read %.1f, statistics %.1f, modes list %.1f; "
-                "%zu entries)\n",
-                total, readMs, computeMs, modesMs, modes);
+    std::printf(
+        "summary statistics, 1,000,000 values (up to %u distinct): %.1f ms (read %.1f, statistics %.1f, "
+        "modes list %.1f; %zu entries)\n",
+        distinct, total, readMs, computeMs, modesMs, modes);
 }
 
 std::vector<std::uint64_t> commandPrimes(double* ms)
@@ -124,7 +127,8 @@ void passKey()
 int main()
 {
     QLocale::setDefault(QLocale::c());
-    summaryStatistics();
+    summaryStatistics(10000);
+    summaryStatistics(100000000);
     primes();
     passKey();
 }

@@ -115,47 +115,87 @@ readNumericField(std::size_t count, const std::function<std::string_view(std::si
     return values;
 }
 
+namespace {
+
+// The first eight bytes of text from position at, big-endian and padded with zero bytes, so that
+// comparing two keys as numbers compares those bytes as text.
+std::uint64_t textKey(std::string_view text, std::size_t at)
+{
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = key << 8 | (at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u);
+    return key;
+}
+
+} // namespace
+
 ModesList::ModesList(std::span<const double> sortedValues)
 {
     struct Run {
-        QString text;
+        std::uint64_t head; // bytes 0 to 7 of the text
+        std::uint64_t next; // bytes 8 to 15
+        Text text;
         std::size_t count;
     };
     std::vector<Run> runs;
+    runs.reserve(sortedValues.size());
+    block_.reserve(sortedValues.size() * 8);
     const GeneralWriter format;
     for (std::size_t i = 0; i < sortedValues.size();) {
         std::size_t j = i + 1;
         while (j < sortedValues.size() && sortedValues[j] == sortedValues[i])
             ++j;
-        runs.push_back({format(sortedValues[i]), j - i});
+        const auto offset = static_cast<std::uint32_t>(block_.size());
+        format.appendUtf8(sortedValues[i], block_);
+        const std::string_view text = std::string_view(block_).substr(offset);
+        runs.push_back(
+            {textKey(text, 0), textKey(text, 8), {offset, static_cast<std::uint32_t>(text.size())}, j - i});
         i = j;
     }
-    // Distinct values can share a text (beyond 15 digits, or 0 and -0): merge them.
-    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.text < b.text; });
-    for (Run& run : runs) {
-        size_ += run.count;
-        if (!texts_.empty() && texts_.back() == run.text) {
-            ends_.back() = size_;
+    const auto view = [this](const Text& t) { return std::string_view(block_).substr(t.offset, t.length); };
+    // Most texts are told apart by their first 16 bytes; only longer ones need the rest compared.
+    std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
+        return view(a.text) < view(b.text);
+    });
+    // Distinct values can share a text (beyond 15 digits, or 0 and -0): one entry each, merged.
+    texts_.reserve(runs.size());
+    ends_.reserve(runs.size());
+    std::size_t total = 0;
+    for (const Run& run : runs) {
+        total += run.count;
+        if (!texts_.empty() && view(texts_.back()) == view(run.text)) {
+            ends_.back() = total;
             continue;
         }
-        texts_.push_back(std::move(run.text));
-        ends_.push_back(size_);
+        texts_.push_back(run.text);
+        ends_.push_back(total);
     }
+}
+
+QString ModesList::textOf(const Text& t) const
+{
+    return QString::fromUtf8(block_.data() + t.offset, static_cast<qsizetype>(t.length));
 }
 
 QString ModesList::text(std::size_t index) const
 {
     const auto it = std::upper_bound(ends_.begin(), ends_.end(), index);
-    return it == ends_.end() ? QString() : texts_[static_cast<std::size_t>(it - ends_.begin())];
+    return it == ends_.end() ? QString() : textOf(texts_[static_cast<std::size_t>(it - ends_.begin())]);
 }
 
 QStringList ModesList::texts() const
 {
     QStringList out;
-    out.reserve(static_cast<qsizetype>(size_));
-    for (std::size_t i = 0; i < texts_.size(); ++i)
+    out.reserve(static_cast<qsizetype>(size()));
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const QString text = textOf(texts_[i]);
         for (std::size_t k = i == 0 ? 0 : ends_[i - 1]; k < ends_[i]; ++k)
-            out.push_back(texts_[i]);
+            out.push_back(text);
+    }
     return out;
 }
 

@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,21 +49,27 @@ std::optional<std::vector<double>>
 readNumericField(std::size_t count, const std::function<std::string_view(std::size_t)>& cellText);
 
 // The modes list: every value as general text, duplicates kept, in text order (so "10" comes
-// before "9"). Each distinct value is formatted once and kept with its count, so a million
-// values cost about as much as their distinct values.
+// before "9"). Each distinct value is formatted once and kept with its count in one block of
+// UTF-8 text, so a million values take a few megabytes and sort as bytes.
 class ModesList {
 public:
     ModesList() = default;
     explicit ModesList(std::span<const double> sortedValues);
 
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return ends_.empty() ? 0 : ends_.back(); }
     QString text(std::size_t index) const;
     QStringList texts() const;
 
 private:
-    std::vector<QString> texts_;    // distinct texts in text order
+    struct Text {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    QString textOf(const Text& t) const;
+
+    std::string block_;             // every distinct text, one after another
+    std::vector<Text> texts_;       // distinct texts in text order
     std::vector<std::size_t> ends_; // running total of entries up to and including each text
-    std::size_t size_ = 0;
 };
 
 } // namespace tabrix

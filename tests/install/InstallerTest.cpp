@@ -39,6 +39,18 @@ QString buttonText(QWidget* window, const char* name)
     return button ? button->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
+// A window as the user meets it: shown, maximised, with its caption and buttons.
+void expectShown(QWidget* window, const char* caption,
+                 const std::vector<std::pair<const char*, const char*>>& buttons)
+{
+    ASSERT_NE(window, nullptr) << caption;
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->windowTitle(), caption);
+    for (const auto& [name, text] : buttons)
+        EXPECT_EQ(buttonText(window, name), text);
+}
+
 class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -122,17 +134,13 @@ TEST_F(InstallerTest, WelcomeWindowEndsAtOnceOnExitOrClose)
         SCOPED_TRACE(way);
         startInstaller();
         Install* welcome = installer_->installWindow();
-        ASSERT_NE(welcome, nullptr);
         EXPECT_EQ(installer_->state(), Installer::State::Welcome);
-        EXPECT_TRUE(welcome->isVisible());
-        EXPECT_TRUE(welcome->windowState() & Qt::WindowMaximized);
-        EXPECT_EQ(welcome->windowTitle(), "Install Tabrix");
+        expectShown(welcome, "Install Tabrix", {{"Command1", "Continue"}, {"Command2", "Exit"}});
+        ASSERT_NE(welcome, nullptr);
         auto* label = welcome->findChild<QLabel*>("Label1");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), "Tabrix Installation");
         EXPECT_TRUE(label->alignment() & Qt::AlignHCenter);
-        EXPECT_EQ(buttonText(welcome, "Command1"), "Continue");
-        EXPECT_EQ(buttonText(welcome, "Command2"), "Exit");
 
         leave(welcome);
         expectEndedQuietly();
@@ -153,13 +161,9 @@ TEST_F(InstallerTest, LeavingTheTermsEndsWithoutInstalling)
         startInstaller();
         goToTerms();
         Agreement* terms = installer_->agreementWindow();
+        expectShown(terms, "Agreement to Tabrix terms of use",
+                    {{"Command1", "I Decline"}, {"Command2", "I accept"}, {"Command3", "Cancel"}});
         ASSERT_NE(terms, nullptr);
-        EXPECT_TRUE(terms->isVisible());
-        EXPECT_TRUE(terms->windowState() & Qt::WindowMaximized);
-        EXPECT_EQ(terms->windowTitle(), "Agreement to Tabrix terms of use");
-        EXPECT_EQ(buttonText(terms, "Command1"), "I Decline");
-        EXPECT_EQ(buttonText(terms, "Command2"), "I accept");
-        EXPECT_EQ(buttonText(terms, "Command3"), "Cancel");
         auto* text = terms->findChild<QTextBrowser*>("RichTextBox1");
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->toPlainText().contains("Tabrix Terms of Use"));
@@ -211,11 +215,8 @@ TEST_F(InstallerTest, AcceptCopiesThePackedDistributionToDriveCAndStartsIt)
     EXPECT_EQ(readFile(record_), QFileInfo(driveRoot_).canonicalFilePath().toUtf8() + "\n-d\n");
 
     Thankyou* thanks = installer_->thankyouWindow();
+    expectShown(thanks, "Thank You", {{"Command1", "EXIT"}});
     ASSERT_NE(thanks, nullptr);
-    EXPECT_TRUE(thanks->isVisible());
-    EXPECT_TRUE(thanks->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(thanks->windowTitle(), "Thank You");
-    EXPECT_EQ(buttonText(thanks, "Command1"), "EXIT");
     auto* text = thanks->findChild<QTextBrowser*>("rtbThankYou");
     ASSERT_NE(text, nullptr);
     const QString closing = text->toPlainText();

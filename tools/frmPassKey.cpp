@@ -17,6 +17,7 @@ frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKe
     ui_->grdPass->horizontalHeader()->hide();
     ui_->grdPass->verticalHeader()->hide();
     ui_->grdPass->setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+    ui_->grdPass->verticalHeader()->setDefaultSectionSize(ui_->grdPass->fontMetrics().height() + 4);
     const QRadioButton* options[] = {ui_->Option1, ui_->Option2, ui_->Option3, ui_->Option4, ui_->Option5,
                                      ui_->Option6, ui_->Option7, ui_->Option8, ui_->Option9};
     for (int i = 0; i < 9; ++i)
@@ -37,10 +38,16 @@ void frmPassKey::prepare()
 void frmPassKey::writeHeadings()
 {
     QTableWidget* grid = ui_->grdPass;
+    // Shaded as the fixed row and column of a grid are.
+    const auto fixedItem = [grid](const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setBackground(grid->palette().button());
+        return item;
+    };
     for (int m = 0; m < kPassKeyMonths; ++m)
-        grid->setItem(0, m + 1, new QTableWidgetItem(passKeyMonths()[static_cast<std::size_t>(m)]));
+        grid->setItem(0, m + 1, fixedItem(passKeyMonths()[static_cast<std::size_t>(m)]));
     for (int d = 1; d <= kPassKeyDays; ++d)
-        grid->setItem(d, 0, new QTableWidgetItem(QString::number(d)));
+        grid->setItem(d, 0, fixedItem(QString::number(d)));
 }
 
 void frmPassKey::generate()

@@ -77,7 +77,7 @@ std::vector<std::uint64_t> commandPrimes(double* ms)
     std::vector<std::uint64_t> primes;
     primes.reserve(300000);
     const auto t = Clock::now();
-    FILE* pipe = popen("primesieve 2 4256233 --print --threads=1", "r");
+    FILE* pipe = popen("primesieve 2 4256233 --print --threads=1 2>/dev/null", "r");
     if (!pipe)
         return primes;
     char line[64];
@@ -105,6 +105,13 @@ void primes()
         double ms = 0;
         theirs = commandPrimes(&ms);
         commandMs = std::min(commandMs, ms);
+    }
+    if (theirs.empty()) {
+        std::printf(
+            "300,000 primes: generated %.1f ms, written into the matrix %.1f ms (the primesieve command "
+            "is not installed)\n",
+            generateMs, writeMs);
+        return;
     }
     std::printf("300,000 primes: generated %.1f ms, written into the matrix %.1f ms, total %.1f ms\n",
                 generateMs, writeMs, generateMs + writeMs);

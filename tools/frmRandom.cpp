@@ -5,6 +5,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/RandomSets.h"
+#include "tools/TableTools.h"
 #include "ui_frmRandom.h"
 
 namespace tabrix {
@@ -19,9 +20,7 @@ frmRandom::~frmRandom() = default;
 
 void frmRandom::prepare()
 {
-    const Matrix& matrix = app_.matrix();
-    ui_->txtMaxSets->setText(QString::number(matrix.Rows()));
-    ui_->txtMaxNumber->setText(QString::number(matrix.Cols()));
+    showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
 }
 
 void frmRandom::compute()
@@ -36,9 +35,7 @@ void frmRandom::compute()
         ui_->txtNumber->setText(QString::number(kMostRandomNumbers));
     if (!check.request) {
         // Nothing has been touched yet: the matrix and the console stay as they were.
-        app_.services.dialogs.message(QStringLiteral("Input error detected - Correct and Continue"),
-                                      QStringLiteral("INPUT ERROR"), Dialogs::Icon::Exclamation,
-                                      Dialogs::Buttons::OK);
+        reportInputError(app_.services.dialogs);
         return;
     }
     const RandomSetsRequest& request = *check.request;

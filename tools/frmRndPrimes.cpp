@@ -5,6 +5,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/PrimeTable.h"
+#include "tools/TableTools.h"
 #include "ui_frmRndPrimes.h"
 
 namespace tabrix {
@@ -19,9 +20,7 @@ frmRndPrimes::~frmRndPrimes() = default;
 
 void frmRndPrimes::prepare()
 {
-    const Matrix& matrix = app_.matrix();
-    ui_->txtMaxSets->setText(QString::number(matrix.Rows()));
-    ui_->txtMaxNumber->setText(QString::number(matrix.Cols()));
+    showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
 }
 
 void frmRndPrimes::compute()
@@ -38,9 +37,7 @@ void frmRndPrimes::compute()
         return;
     }
     if (!check.request) {
-        app_.services.dialogs.message(QStringLiteral("Input error detected - Correct and Continue"),
-                                      QStringLiteral("INPUT ERROR"), Dialogs::Icon::Exclamation,
-                                      Dialogs::Buttons::OK);
+        reportInputError(app_.services.dialogs);
         return;
     }
     const PrimeTableRequest& request = *check.request;

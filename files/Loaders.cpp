@@ -2,7 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "core/frmIntro.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"

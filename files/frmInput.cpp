@@ -2,7 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"

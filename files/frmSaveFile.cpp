@@ -2,7 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"

@@ -1,4 +1,4 @@
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <algorithm>
 #include <iterator>

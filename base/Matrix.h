@@ -1,21 +1,12 @@
 #pragma once
 
-#include "core/TextTable.h"
+#include "base/BgrColor.h"
+#include "base/TextTable.h"
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// Colours are 24-bit values in blue-green-red order, as the program has always written them.
-using BgrColor = std::uint32_t;
-inline constexpr BgrColor kRed = 0x0000FF;
-inline constexpr BgrColor kGreen = 0x00FF00;
-inline constexpr BgrColor kCyan = 0xFFFF00;
-inline constexpr BgrColor kWhite = 0xFFFFFF;
-inline constexpr BgrColor kYellow = 0x00FFFF;
-// The grid's own background: white for ordinary cells, shaded for fixed ones.
-inline constexpr BgrColor kDefaultColor = 0xFFFFFFFFu;
 
 class OutOfRange : public std::out_of_range {
 public:

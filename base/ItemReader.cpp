@@ -1,4 +1,4 @@
-#include "files/ItemReader.h"
+#include "base/ItemReader.h"
 
 #include <charconv>
 #include <cstdlib>

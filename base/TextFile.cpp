@@ -1,4 +1,4 @@
-#include "files/TextFile.h"
+#include "base/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "console/OpResult.h"
+#include "console/ConsoleMessages.h"
 
 namespace ConsoleMessages {
 namespace {

@@ -1,6 +1,6 @@
-#include "files/ItemReader.h"
-#include "files/ItemWriter.h"
-#include "files/TextFile.h"
+#include "base/ItemReader.h"
+#include "base/ItemWriter.h"
+#include "base/TextFile.h"
 
 #include <gtest/gtest.h>
 

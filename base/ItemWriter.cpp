@@ -1,4 +1,4 @@
-#include "files/ItemWriter.h"
+#include "base/ItemWriter.h"
 
 void ItemWriter::writeText(std::string_view text)
 {

@@ -1,4 +1,4 @@
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LargeBlockAllocator.h"
+#include "base/LargeBlockAllocator.h"
 
 #include <cstddef>
 #include <stdexcept>

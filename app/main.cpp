@@ -1,6 +1,6 @@
 #include "core/App.h"
 #include "core/DriveSeed.h"
-#include "core/StartProcedure.h"
+#include "startup/StartProcedure.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtServices.h"

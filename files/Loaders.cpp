@@ -3,7 +3,7 @@
 #include "console/Form1.h"
 #include "core/App.h"
 #include "base/Matrix.h"
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"

@@ -2,7 +2,7 @@
 
 #include "tests/console/ConsoleFixture.h"
 
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 #include "files/frmSaveFile.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "core/NewDatabase.h"
+#include "startup/NewDatabase.h"
 
 #include "console/Form1.h"
 #include "core/App.h"

@@ -1,7 +1,7 @@
-#include "help/ShowInfoText.h"
+#include "core/ShowInfoText.h"
 
 #include "core/App.h"
-#include "help/InfoText.h"
+#include "core/InfoText.h"
 
 #include <QPlainTextEdit>
 #include <QTextEdit>

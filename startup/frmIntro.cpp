@@ -1,11 +1,11 @@
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/NewDatabase.h"
 #include "core/OptionButton.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
+#include "startup/NewDatabase.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+#include "app/Composition.h"
 #include "core/App.h"
 #include "core/DriveSeed.h"
 #include "startup/StartProcedure.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QtLauncher launcher;
     StdRng rng;
     App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng});
+    composeProgram(app);
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.
     const DriveSeed::Result seeded = DriveSeed::seed(drive);

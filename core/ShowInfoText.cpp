@@ -41,3 +41,8 @@ void showInformationText(App& app, QPlainTextEdit* holder, const QString& window
     show(
         app, [holder](const QString& t) { holder->setPlainText(t); }, windowsPath, title, icon);
 }
+
+void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon)
+{
+    show(app, [](const QString&) {}, windowsPath, title, icon);
+}

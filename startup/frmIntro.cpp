@@ -1,6 +1,5 @@
 #include "startup/frmIntro.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
 #include "core/OptionButton.h"
 #include "files/Loaders.h"

@@ -1,6 +1,5 @@
 #include "startup/frmStartup.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
 #include "core/ClickableLabel.h"
 #include "core/PasswordStore.h"

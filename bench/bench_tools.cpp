@@ -3,7 +3,7 @@
 //   - 300,000 primes written into a 300 x 1000 matrix as text, beside the `primesieve` command
 //     printing the same primes (checked equal);
 //   - PassKey tables from the system's cryptographic generator.
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "tools/PassKey.h"
 #include "tools/PrimeTable.h"
 #include "tools/SummaryStatistics.h"

@@ -1,7 +1,7 @@
 #include "tools/PassKey.h"
 
 #include "base/NumberFormat.h"
-#include "files/TextFile.h"
+#include "base/TextFile.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
 #include "tools/TableTools.h"
 
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/Histogram.h"

@@ -1,4 +1,4 @@
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "tests/support/TestApp.h"
 #include "tools/frmPassKey.h"
 #include "tools/frmRandom.h"

@@ -11,6 +11,10 @@
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
 #include "startup/frmTabrixInfo.h"
+#include "tools/frmPassKey.h"
+#include "tools/frmRandom.h"
+#include "tools/frmRndPrimes.h"
+#include "tools/frmSumStat.h"
 
 #include <memory>
 
@@ -26,5 +30,9 @@ void composeProgram(App& app)
     forms.add<frmSaveFile>(QStringLiteral("frmSaveFile"));
     forms.add<Form1>(QStringLiteral("Form1"));
     forms.add<frmBook>(QStringLiteral("frmBook"));
+    forms.add<tabrix::frmSumStat>(QStringLiteral("frmSumStat"));
+    forms.add<tabrix::frmRandom>(QStringLiteral("frmRandom"));
+    forms.add<tabrix::frmRndPrimes>(QStringLiteral("frmRndPrimes"));
+    forms.add<tabrix::frmPassKey>(QStringLiteral("frmPassKey"));
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }

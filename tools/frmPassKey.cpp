@@ -13,6 +13,8 @@ namespace tabrix {
 frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKey>())
 {
     ui_->setupUi(this);
+    wireToolWindow(app_, this,
+                   {"cmdBack", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\PassKey.txt", nullptr});
     // The grid's first row and column stand for its fixed ones.
     ui_->grdPass->horizontalHeader()->hide();
     ui_->grdPass->verticalHeader()->hide();
@@ -30,7 +32,7 @@ frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKe
 
 frmPassKey::~frmPassKey() = default;
 
-void frmPassKey::prepare()
+void frmPassKey::prepareLaunch()
 {
     app_.state.FreshCell = false;
 }

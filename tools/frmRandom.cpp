@@ -1,7 +1,8 @@
 #include "tools/frmRandom.h"
 
-#include "core/App.h"
 #include "base/Matrix.h"
+#include "core/App.h"
+#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/RandomSets.h"
@@ -13,12 +14,15 @@ namespace tabrix {
 frmRandom::frmRandom(App& app) : app_(app), ui_(std::make_unique<Ui::frmRandom>())
 {
     ui_->setupUi(this);
+    wireToolWindow(
+        app_, this,
+        {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Random.txt", "Random Table Information"});
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRandom::compute);
 }
 
 frmRandom::~frmRandom() = default;
 
-void frmRandom::prepare()
+void frmRandom::prepareLaunch()
 {
     showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
 }
@@ -54,8 +58,7 @@ void frmRandom::compute()
 void frmRandom::finished()
 {
     app_.forms.unload(objectName());
-    if (QWidget* console = app_.forms.find(QStringLiteral("Form1")))
-        console->show();
+    app_.navigation().showConsole();
 }
 
 } // namespace tabrix

@@ -1,7 +1,8 @@
 #include "tools/frmRndPrimes.h"
 
-#include "core/App.h"
 #include "base/Matrix.h"
+#include "core/App.h"
+#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/PrimeTable.h"
@@ -13,12 +14,15 @@ namespace tabrix {
 frmRndPrimes::frmRndPrimes(App& app) : app_(app), ui_(std::make_unique<Ui::frmRndPrimes>())
 {
     ui_->setupUi(this);
+    wireToolWindow(
+        app_, this,
+        {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Primes.txt", "Prime Table Information"});
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRndPrimes::compute);
 }
 
 frmRndPrimes::~frmRndPrimes() = default;
 
-void frmRndPrimes::prepare()
+void frmRndPrimes::prepareLaunch()
 {
     showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
 }
@@ -56,8 +60,7 @@ void frmRndPrimes::compute()
 void frmRndPrimes::finished()
 {
     app_.forms.unload(objectName());
-    if (QWidget* console = app_.forms.find(QStringLiteral("Form1")))
-        console->show();
+    app_.navigation().showConsole();
 }
 
 } // namespace tabrix

@@ -8,6 +8,8 @@
 
 #include <QHeaderView>
 
+#include <exception>
+
 namespace tabrix {
 
 frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKey>())
@@ -67,15 +69,23 @@ void frmPassKey::generate()
         if (width)
             widthTag_ = QString::number(*width);
     }
-    if (!width) {
-        // The table stays hidden and the regenerate request keeps its value.
+    // On a failure the table stays hidden and the regenerate request keeps its value.
+    const auto dataError = [this] {
         app_.services.dialogs.message(
             QStringLiteral(" Data error has been encountered - please repair and retry"),
             QStringLiteral("Repairable data error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+    };
+    if (!width) {
+        dataError();
         return;
     }
-
-    const PassKeyTable table = generatePassKeyTable(app_.state.PassKeyOption, *width);
+    PassKeyTable table;
+    try {
+        table = generatePassKeyTable(app_.state.PassKeyOption, *width);
+    } catch (const std::exception&) { // the system's random generator failed, or memory ran out
+        dataError();
+        return;
+    }
     for (int d = 0; d < kPassKeyDays; ++d)
         for (int m = 0; m < kPassKeyMonths; ++m)
             ui_->grdPass->setItem(d + 1, m + 1,

@@ -2,12 +2,13 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/RandomSets.h"
 #include "tools/TableTools.h"
 #include "ui_frmRandom.h"
+
+#include <exception>
 
 namespace tabrix {
 
@@ -43,22 +44,15 @@ void frmRandom::compute()
         return;
     }
     const RandomSetsRequest& request = *check.request;
-    const std::vector<long long> numbers = drawRandomSets(request, app_.services.rng);
-    {
-        Matrix::Batch batch(matrix);
-        matrix.clear();
-        for (int s = 0; s < request.sets; ++s)
-            for (int k = 0; k < request.number; ++k)
-                matrix.setCell(s, k,
-                               std::to_string(numbers[static_cast<std::size_t>(s * request.number + k)]));
+    std::vector<long long> numbers;
+    try {
+        numbers = drawRandomSets(request, app_.services.rng);
+    } catch (const std::exception&) { // memory ran out: nothing has been written
+        reportInputError(app_.services.dialogs);
+        return;
     }
-    finished();
-}
-
-void frmRandom::finished()
-{
-    app_.forms.unload(objectName());
-    app_.navigation().showConsole();
+    writeTable(matrix, numbers, request.number);
+    closeOverConsole(app_, this);
 }
 
 } // namespace tabrix

@@ -25,9 +25,6 @@ public:
     void compute();
 
 private:
-    // A table was written: the window closes and the console shows it.
-    void finished();
-
     App& app_;
     std::unique_ptr<Ui::frmRandom> ui_;
 };

@@ -2,12 +2,13 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/PrimeTable.h"
 #include "tools/TableTools.h"
 #include "ui_frmRndPrimes.h"
+
+#include <exception>
 
 namespace tabrix {
 
@@ -46,21 +47,15 @@ void frmRndPrimes::compute()
     }
     const PrimeTableRequest& request = *check.request;
     const auto count = static_cast<std::size_t>(request.sets) * static_cast<std::size_t>(request.number);
-    const std::vector<std::uint64_t> primes = primesAfter(request.start, count);
-    {
-        Matrix::Batch batch(matrix);
-        matrix.clear();
-        for (std::size_t i = 0; i < primes.size(); ++i)
-            matrix.setCell(static_cast<int>(i) / request.number, static_cast<int>(i) % request.number,
-                           std::to_string(primes[i]));
+    std::vector<std::uint64_t> primes;
+    try {
+        primes = primesAfter(request.start, count);
+    } catch (const std::exception&) { // the sieve's own failure, or memory ran out: nothing written
+        reportInputError(app_.services.dialogs);
+        return;
     }
-    finished();
-}
-
-void frmRndPrimes::finished()
-{
-    app_.forms.unload(objectName());
-    app_.navigation().showConsole();
+    writeTable(matrix, primes, request.number);
+    closeOverConsole(app_, this);
 }
 
 } // namespace tabrix

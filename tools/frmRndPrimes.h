@@ -26,9 +26,6 @@ public:
     void compute();
 
 private:
-    // A table was written: the window closes and the console shows it.
-    void finished();
-
     App& app_;
     std::unique_ptr<Ui::frmRndPrimes> ui_;
 };

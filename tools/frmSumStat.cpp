@@ -18,6 +18,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tabrix {
 
@@ -174,7 +175,13 @@ void frmSumStat::drawHistogram(const SummaryStatistics& s)
         xAxis->setRange(h.start, x);
         xAxis->setLabelFormat(QStringLiteral("%.4g"));
         auto* yAxis = new QValueAxis;
-        yAxis->setRange(0, static_cast<double>(*std::max_element(h.counts.begin(), h.counts.end())));
+        const double highest = static_cast<double>(*std::max_element(h.counts.begin(), h.counts.end()));
+        yAxis->setRange(0, highest);
+        // Counts are whole numbers: ticks on whole steps, so no grid line sits between two labels
+        // that print the same.
+        yAxis->setTickType(QValueAxis::TicksDynamic);
+        yAxis->setTickAnchor(0);
+        yAxis->setTickInterval(std::max(1.0, std::ceil(highest / 5)));
         yAxis->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);

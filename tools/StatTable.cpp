@@ -1,7 +1,7 @@
 #include "tools/StatTable.h"
 
-#include "files/ItemReader.h"
-#include "files/TextFile.h"
+#include "base/ItemReader.h"
+#include "base/TextFile.h"
 
 #include <charconv>
 #include <cmath>

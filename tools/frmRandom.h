@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class App;
+namespace Ui {
+class frmRandom;
+}
+
+namespace tabrix {
+
+// Random sets: replaces the matrix's cells with sets of random whole numbers, one set per row.
+class frmRandom : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRandom(App& app);
+    ~frmRandom() override;
+
+    // What the toolbar does before showing the window: the grid's dimensions as the limits.
+    void prepare();
+    void compute();
+
+private:
+    // A table was written: the window closes and the console shows it.
+    void finished();
+
+    App& app_;
+    std::unique_ptr<Ui::frmRandom> ui_;
+};
+
+} // namespace tabrix

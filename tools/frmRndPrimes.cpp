@@ -1,0 +1,63 @@
+#include "tools/frmRndPrimes.h"
+
+#include "core/App.h"
+#include "base/Matrix.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
+#include "tools/PrimeTable.h"
+#include "tools/TableTools.h"
+#include "ui_frmRndPrimes.h"
+
+namespace tabrix {
+
+frmRndPrimes::frmRndPrimes(App& app) : app_(app), ui_(std::make_unique<Ui::frmRndPrimes>())
+{
+    ui_->setupUi(this);
+    connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRndPrimes::compute);
+}
+
+frmRndPrimes::~frmRndPrimes() = default;
+
+void frmRndPrimes::prepare()
+{
+    showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
+}
+
+void frmRndPrimes::compute()
+{
+    BusyCursor::Scope busy(app_.services.busy);
+    Matrix& matrix = app_.matrix();
+    const PrimeTableCheck check = checkPrimeTable(ui_->txtSets->text(), ui_->txtNumber->text(),
+                                                  ui_->txtRangeLo->text(), matrix.Rows(), matrix.Cols());
+    // Nothing has been touched before a refusal: the matrix and the console stay as they were.
+    if (check.error == PrimeTableError::TooMany) {
+        app_.services.dialogs.message(QStringLiteral(" Requested number of primes exceeds 300000"),
+                                      QStringLiteral("Too many Primes"), Dialogs::Icon::Exclamation,
+                                      Dialogs::Buttons::OK);
+        return;
+    }
+    if (!check.request) {
+        reportInputError(app_.services.dialogs);
+        return;
+    }
+    const PrimeTableRequest& request = *check.request;
+    const auto count = static_cast<std::size_t>(request.sets) * static_cast<std::size_t>(request.number);
+    const std::vector<std::uint64_t> primes = primesAfter(request.start, count);
+    {
+        Matrix::Batch batch(matrix);
+        matrix.clear();
+        for (std::size_t i = 0; i < primes.size(); ++i)
+            matrix.setCell(static_cast<int>(i) / request.number, static_cast<int>(i) % request.number,
+                           std::to_string(primes[i]));
+    }
+    finished();
+}
+
+void frmRndPrimes::finished()
+{
+    app_.forms.unload(objectName());
+    if (QWidget* console = app_.forms.find(QStringLiteral("Form1")))
+        console->show();
+}
+
+} // namespace tabrix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class App;
+namespace Ui {
+class frmRndPrimes;
+}
+
+namespace tabrix {
+
+// Prime tables: replaces the matrix's cells with consecutive primes above a starting number,
+// row by row.
+class frmRndPrimes : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRndPrimes(App& app);
+    ~frmRndPrimes() override;
+
+    // What the toolbar does before showing the window: the grid's dimensions as the limits.
+    void prepare();
+    void compute();
+
+private:
+    // A table was written: the window closes and the console shows it.
+    void finished();
+
+    App& app_;
+    std::unique_ptr<Ui::frmRndPrimes> ui_;
+};
+
+} // namespace tabrix

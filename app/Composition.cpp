@@ -11,6 +11,11 @@
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
 #include "startup/frmTabrixInfo.h"
+#include "tools/frmCash.h"
+#include "tools/frmCorrelate.h"
+#include "tools/frmFisher.h"
+#include "tools/frmSibrel.h"
+#include "tools/frmTestM.h"
 
 #include <memory>
 
@@ -26,5 +31,10 @@ void composeProgram(App& app)
     forms.add<frmSaveFile>(QStringLiteral("frmSaveFile"));
     forms.add<Form1>(QStringLiteral("Form1"));
     forms.add<frmBook>(QStringLiteral("frmBook"));
+    forms.add<tabrix::frmSibrel>(QStringLiteral("frmSibrel"));
+    forms.add<tabrix::frmTestM>(QStringLiteral("frmTestM"));
+    forms.add<tabrix::frmFisher>(QStringLiteral("frmFisher"));
+    forms.add<tabrix::frmCorrelate>(QStringLiteral("frmCorrelate"));
+    forms.add<tabrix::frmCash>(QStringLiteral("frmCash"));
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }

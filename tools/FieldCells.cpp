@@ -1,7 +1,7 @@
 #include "tools/FieldCells.h"
 
+#include "base/Matrix.h"
 #include "base/NumberFormat.h"
-#include "core/Matrix.h"
 
 namespace tabrix {
 

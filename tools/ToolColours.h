@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Matrix.h"
+#include "base/BgrColor.h"
 #include "tools/ToolCells.h"
 
 namespace tabrix {

@@ -6,8 +6,10 @@
 #include "core/App.h"
 #include "tools/CashFlow.h"
 #include "tools/FieldCells.h"
+#include "tools/ToolForms.h"
 
 #include <array>
+#include <exception>
 
 namespace tabrix {
 
@@ -25,17 +27,42 @@ struct AccountControls {
     QLabel* rateValue;
 };
 
+const SharedControls kShared{.returnButton = "cmdBack",
+                             .printButton = "cmdPrint",
+                             .infoControl = "Command1",
+                             .infoFile = "\\VORN\\Text\\CashInfo.txt"};
+
+struct RunFailed {};
+
 } // namespace
 
-frmCash::frmCash(App& app, QWidget* parent) : QWidget(parent), app_(app), ui_(std::make_unique<Ui::frmCash>())
+frmCash::frmCash(App& app) : app_(app), ui_(std::make_unique<Ui::frmCash>())
 {
     ui_->setupUi(this);
+    wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmCash::compute);
 }
 
 frmCash::~frmCash() = default;
 
+void frmCash::prepareLaunch()
+{
+    appendFieldList(ui_->List1, app_.matrix());
+}
+
 void frmCash::compute()
+{
+    // The run's one failure handler: the window stays with whatever the run wrote.
+    try {
+        run();
+    } catch (const RunFailed&) {
+        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
+    } catch (const std::exception&) {
+        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
+    }
+}
+
+void frmCash::run()
 {
     const std::array<AccountControls, 4> accounts{{
         {ui_->Frame1, ui_->lblVar1, ui_->List2, ui_->Label17, ui_->Label18, ui_->Label3, ui_->Label19,
@@ -47,10 +74,7 @@ void frmCash::compute()
         {ui_->Frame4, ui_->lblVar4, ui_->List5, ui_->Label32, ui_->Label33, ui_->Label16, ui_->Label31,
          ui_->Label14, ui_->Label30},
     }};
-    const auto fail = [this] {
-        failTool(app_, this, QStringLiteral("Input error - check data and/or matrix dimensions"),
-                 QStringLiteral("Input error - correct and continue"), /*closeWindow=*/false);
-    };
+    const auto fail = [] { throw RunFailed(); };
     for (const AccountControls& a : accounts) {
         a.flows->clear();
         for (QLabel* label :

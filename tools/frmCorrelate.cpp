@@ -4,32 +4,62 @@
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
+#include "core/MatrixGrid.h"
+#include "platform/DriveMap.h"
 #include "tools/Correlation.h"
 #include "tools/FieldCells.h"
 #include "tools/ToolColours.h"
+#include "tools/ToolForms.h"
+
+#include <exception>
 
 namespace tabrix {
 
 namespace {
-const QString kCriticalValues = QStringLiteral("c:\\VORN\\Text\\P9599MDB.txt");
-}
 
-frmCorrelate::frmCorrelate(App& app, QWidget* parent)
-    : QWidget(parent), app_(app), ui_(std::make_unique<Ui::frmCorrelate>())
+const SharedControls kShared{.returnButton = "cmdReturn",
+                             .printButton = "cmdPrint",
+                             .infoControl = "lblWhatC",
+                             .infoFile = "C:\\VORN\\Text\\Correl1.txt"};
+
+const QString kCriticalValues = QStringLiteral("c:\\VORN\\Text\\P9599MDB.txt");
+
+struct RunFailed {};
+
+} // namespace
+
+frmCorrelate::frmCorrelate(App& app) : app_(app), ui_(std::make_unique<Ui::frmCorrelate>())
 {
     ui_->setupUi(this);
+    grdR_ = MatrixGrid::replace(ui_->grdR);
+    grdRSIG_ = MatrixGrid::replace(ui_->grdRSIG);
+    wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmCorrelate::compute);
 }
 
 frmCorrelate::~frmCorrelate() = default;
 
+void frmCorrelate::prepareLaunch()
+{
+    appendFieldList(ui_->lstVar, app_.matrix());
+}
+
 void frmCorrelate::compute()
 {
-    const auto fail = [this] {
-        failTool(app_, this, QStringLiteral("Input error - check data and/or matrix dimensions"),
-                 QStringLiteral("Input error - correct and continue"), /*closeWindow=*/false);
-    };
-    Matrix& grid = ui_->grdR->matrix();
+    // The run's one failure handler: the window stays with whatever the run wrote.
+    try {
+        run();
+    } catch (const RunFailed&) {
+        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
+    } catch (const std::exception&) {
+        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
+    }
+}
+
+void frmCorrelate::run()
+{
+    const auto fail = [] { throw RunFailed(); };
+    Matrix& grid = grdR_->matrix();
     grid.clear();
     grid.resetColors();
     ui_->lblNote->clear();
@@ -38,7 +68,7 @@ void frmCorrelate::compute()
     if (!read.table)
         return fail();
     const StatTable& table = *read.table;
-    Matrix& sig = ui_->grdRSIG->matrix();
+    Matrix& sig = grdRSIG_->matrix();
     sig.clear();
     sig.resize(static_cast<int>(table.rows) + 1, static_cast<int>(table.columns) + 1);
     sig.setCell(0, 0, "DF");

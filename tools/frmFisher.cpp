@@ -4,13 +4,28 @@
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
+#include "core/MatrixGrid.h"
+#include "core/Navigation.h"
+#include "platform/BusyCursor.h"
+#include "platform/DriveMap.h"
 #include "tools/FieldCells.h"
 #include "tools/OneWayAnova.h"
 #include "tools/ToolColours.h"
+#include "tools/ToolForms.h"
+
+#include <exception>
 
 namespace tabrix {
 
 namespace {
+
+const SharedControls kShared{.returnButton = "cmdBack",
+                             .printButton = "cmdPrint",
+                             .infoControl = "lblWhat",
+                             .infoFile = "C:\\VORN\\Text\\Fisher.txt"};
+
+// A failure inside the run: the window closes, so nothing after it may touch the window.
+struct RunFailed {};
 
 const QString kTable95 = QStringLiteral("c:\\VORN\\Text\\TMDB95.txt");
 const QString kTable99 = QStringLiteral("c:\\VORN\\Text\\TMDB99.txt");
@@ -29,43 +44,57 @@ void showTable(Matrix& grid, const StatTable& table)
                          formatGeneral(table.at(r, c)).toStdString());
 }
 
-void setBackground(QLabel* label, BgrColor colour)
-{
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
-    label->setPalette(palette);
-}
-
 } // namespace
 
-frmFisher::frmFisher(App& app, QWidget* parent)
-    : QWidget(parent), app_(app), ui_(std::make_unique<Ui::frmFisher>())
+frmFisher::frmFisher(App& app) : app_(app), ui_(std::make_unique<Ui::frmFisher>())
 {
     ui_->setupUi(this);
+    grdTukey95_ = MatrixGrid::replace(ui_->grdTukey95);
+    grdTukey99_ = MatrixGrid::replace(ui_->grdTukey99);
+    grdTukey_ = MatrixGrid::replace(ui_->grdTukey);
+    wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmFisher::compute);
 }
 
 frmFisher::~frmFisher() = default;
 
+void frmFisher::prepareLaunch()
+{
+    appendFieldList(ui_->tstSelect, app_.matrix());
+}
+
 void frmFisher::compute()
 {
-    const auto fail = [this] {
-        failTool(app_, this, QStringLiteral("Input error - check data and/or matrix dimensions"),
-                 QStringLiteral("Input error - correct and continue"), /*closeWindow=*/true);
-    };
+    bool failed = false;
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        try {
+            run();
+        } catch (const RunFailed&) {
+            failed = true;
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    }
+    if (failed)
+        failTool(app_, this, checkDataFailure(/*closeWindow=*/true));
+}
+
+void frmFisher::run()
+{
+    const auto fail = [] { throw RunFailed(); };
     const StatTableRead q05 = readStatTable(app_.services.drive.toLocal(kTable95));
     const StatTableRead q01 = readStatTable(app_.services.drive.toLocal(kTable99));
     if (!q05.table || !q01.table)
         return fail();
-    showTable(ui_->grdTukey95->matrix(), *q05.table);
-    showTable(ui_->grdTukey99->matrix(), *q01.table);
+    showTable(grdTukey95_->matrix(), *q05.table);
+    showTable(grdTukey99_->matrix(), *q01.table);
 
-    BusyCursor::Scope busy(app_.services.busy);
-    hideConsole(app_);
+    // The console stays hidden after the run, until the return button brings it back.
+    app_.navigation().setConsoleVisible(false);
 
     Matrix& console = app_.matrix();
-    Matrix& tukey = ui_->grdTukey->matrix();
+    Matrix& tukey = grdTukey_->matrix();
     ui_->lstVar1->clear();
     ui_->lblNote->clear();
     tukey.clear();
@@ -117,8 +146,8 @@ void frmFisher::compute()
     ui_->lblF->setText(formatPattern(anova.f, u"###.00"));
     ui_->lblAlpha1->setText(formatPattern(anova.alpha, u"#.0000000"));
     const BgrColor fColour = significanceColour(anova.significance, kRed);
-    setBackground(ui_->lblF, fColour);
-    setBackground(ui_->lblAlpha1, fColour);
+    setLabelBackground(ui_->lblF, fColour);
+    setLabelBackground(ui_->lblAlpha1, fColour);
 
     const TukeyResult tukeyResult = tukeyHsd(anova, *q05.table, *q01.table);
     if (tukeyResult.failure != TukeyFailure::None)

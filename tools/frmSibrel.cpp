@@ -4,12 +4,18 @@
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
+#include "core/MatrixGrid.h"
 #include "tools/BrownSmoothing.h"
 #include "tools/FieldCells.h"
+#include "tools/ToolForms.h"
 
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
 
 namespace tabrix {
 
@@ -21,12 +27,21 @@ void inputError(App& app)
                                  QStringLiteral("Input format error"), Dialogs::Icon::Exclamation);
 }
 
+const SharedControls kShared{.returnButton = "cmdReturn",
+                             .printButton = "cmdPrint",
+                             .infoControl = "cmdSibrel",
+                             .infoFile = "\\VORN\\Text\\Sibrel.txt"};
+
 } // namespace
 
-frmSibrel::frmSibrel(App& app, QWidget* parent)
-    : QWidget(parent), app_(app), ui_(std::make_unique<Ui::frmSibrel>())
+frmSibrel::frmSibrel(App& app) : app_(app), ui_(std::make_unique<Ui::frmSibrel>())
 {
     ui_->setupUi(this);
+    grdSmoothed_ = MatrixGrid::replace(ui_->grdSmoothed);
+    grdFuture_ = MatrixGrid::replace(ui_->grdFuture);
+    showFirstColumnInBody(grdSmoothed_);
+    showFirstColumnInBody(grdFuture_);
+    wireToolWindow(app_, this, kShared);
     connect(ui_->lstSmooth, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseField(ui_->lstSmooth->row(item)); });
     connect(ui_->cmdSmooth, &QPushButton::clicked, this, &frmSibrel::smooth);
@@ -40,18 +55,27 @@ frmSibrel::frmSibrel(App& app, QWidget* parent)
 
 frmSibrel::~frmSibrel() = default;
 
-void frmSibrel::prepareGrids(int rows, int cols)
+void frmSibrel::prepareLaunch()
 {
-    Matrix& smoothed = ui_->grdSmoothed->matrix();
+    Matrix& console = app_.matrix();
+    const int rows = console.Rows();
+    const int cols = console.Cols();
+    ui_->lstSmooth->clear();
+    appendFieldList(ui_->lstSmooth, console);
+
+    Matrix& smoothed = grdSmoothed_->matrix();
     smoothed.resize(rows, 5);
     const char* headings[] = {"Time Interval", "Observed Value", "Smoothed Value", "Observed-Smoothed",
                               "Percent Difference"};
     for (int c = 0; c < 5; ++c)
         smoothed.setCell(0, c, headings[c]);
-    Matrix& future = ui_->grdFuture->matrix();
+    // The future grid keeps its two columns even for a matrix of identifiers only.
+    Matrix& future = grdFuture_->matrix();
     future.resize(rows, std::max(cols, 2));
     future.setCell(0, 0, "Time Interval");
     future.setCell(0, 1, "Smoothed Value");
+    fitGrid(grdSmoothed_);
+    fitGrid(grdFuture_);
 }
 
 void frmSibrel::chooseField(int index)
@@ -59,7 +83,7 @@ void frmSibrel::chooseField(int index)
     app_.state.SmoothField = static_cast<std::int16_t>(index);
     const Matrix& console = app_.matrix();
     const int n = console.Rows() - 1;
-    Matrix& grid = ui_->grdSmoothed->matrix();
+    Matrix& grid = grdSmoothed_->matrix();
     if (grid.Rows() < n + 1)
         grid.setRows(n + 1);
     Matrix::Batch batch(grid);
@@ -75,6 +99,18 @@ void frmSibrel::chooseField(int index)
 }
 
 void frmSibrel::smooth()
+{
+    // The run's one failure handler: whatever it wrote before the failure stays.
+    try {
+        runSmoothing();
+    } catch (const std::exception&) {
+        inputError(app_);
+    }
+    fitGrid(grdSmoothed_);
+    fitGrid(grdFuture_);
+}
+
+void frmSibrel::runSmoothing()
 {
     const Matrix& console = app_.matrix();
     const int col = app_.state.SmoothField + 1;
@@ -99,7 +135,7 @@ void frmSibrel::smooth()
         input.observed.push_back(cell.value);
 
     const SmoothingResult result = smoothBrown(input);
-    Matrix& grid = ui_->grdSmoothed->matrix();
+    Matrix& grid = grdSmoothed_->matrix();
     if (grid.Rows() < n + 1)
         grid.setRows(n + 1);
     {
@@ -128,7 +164,7 @@ void frmSibrel::smooth()
     ui_->lblBFinal->setText(formatPattern(result.finalB, u"######.00"));
     ui_->lblCfinal->setText(formatPattern(result.finalC, u"######.00"));
 
-    Matrix& future = ui_->grdFuture->matrix();
+    Matrix& future = grdFuture_->matrix();
     if (future.Rows() < n + 1)
         future.setRows(n + 1);
     {
@@ -187,7 +223,12 @@ void frmSibrel::drawChart(const SmoothingResult& result)
     }
     if (high <= low)
         high = low + 1;
-    x->setRange(1, std::max(2.0, n + double(result.future.size())));
+    // Whole periods on the time axis: ticks from period 1, at most about ten of them.
+    const double last = std::max(2.0, n + double(result.future.size()));
+    x->setRange(1, last);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(std::max(1.0, std::ceil((last - 1) / 10)));
     y->setRange(low, high);
     y->applyNiceNumbers();
 }

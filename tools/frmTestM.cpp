@@ -4,29 +4,82 @@
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
+#include "core/MatrixGrid.h"
+#include "core/Navigation.h"
+#include "platform/BusyCursor.h"
 #include "tools/FieldCells.h"
 #include "tools/MeanTTest.h"
 #include "tools/ToolColours.h"
+#include "tools/ToolForms.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace tabrix {
 
-frmTestM::frmTestM(App& app, QWidget* parent)
-    : QWidget(parent), app_(app), ui_(std::make_unique<Ui::frmTestM>())
+namespace {
+
+const SharedControls kShared{.returnButton = "cmdBack",
+                             .printButton = "cmdPrint",
+                             .infoControl = "lblWhat",
+                             .infoFile = "C:\\VORN\\Text\\Gossett.txt"};
+
+const ToolFailure kDataError{QStringLiteral("Input data error - repair and retry"), QString(),
+                             Dialogs::Icon::Critical, /*closeWindow=*/true};
+
+// A failure inside the run: the window closes, so nothing after it may touch the window.
+struct RunFailed {};
+
+} // namespace
+
+frmTestM::frmTestM(App& app) : app_(app), ui_(std::make_unique<Ui::frmTestM>())
 {
     ui_->setupUi(this);
+    grdMeans_ = MatrixGrid::replace(ui_->grdMeans);
+    wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmTestM::compute);
 }
 
 frmTestM::~frmTestM() = default;
 
+void frmTestM::prepareLaunch()
+{
+    appendFieldList(ui_->tstSelect, app_.matrix());
+}
+
 void frmTestM::compute()
 {
+    bool failed = false;
+    {
+        BusyCursor::Scope busy(app_.services.busy);
+        app_.navigation().setConsoleVisible(false);
+        hide();
+        try {
+            run();
+        } catch (const RunFailed&) {
+            failed = true;
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    }
+    if (failed) {
+        failTool(app_, this, kDataError);
+        return;
+    }
+    app_.navigation().setConsoleVisible(true);
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void frmTestM::run()
+{
     Matrix& console = app_.matrix();
-    Matrix& table = ui_->grdMeans->matrix();
-    ToolRun run(app_, this);
+    Matrix& table = grdMeans_->matrix();
 
     ui_->lstVariable->clear();
     ui_->lblNote->clear();
+    grdMeans_->clearToolTips();
     table.clear();
     table.resetColors();
     table.resize(console.Rows(), console.Cols());
@@ -50,40 +103,34 @@ void frmTestM::compute()
     } else {
         std::vector<std::vector<double>> fields;
         QStringList cutShort;
-        bool readable = true;
         for (int col : columns) {
             const LeadingValues values = valuesToFirstEmpty(recordCells(console, col));
-            if (values.notNumberRecord != 0 || values.values.size() < 2) {
-                readable = false;
-                break;
-            }
+            if (values.notNumberRecord != 0 || values.values.size() < 2)
+                throw RunFailed();
             if (values.valuesBelowGap)
                 cutShort << QString::fromStdString(console.cell(0, col));
             fields.push_back(values.values);
         }
-        const MeanTTestResult result =
-            readable ? meanTTest(fields) : MeanTTestResult{TTestFailure::TooFewValues};
-        if (result.failure != TTestFailure::None) {
-            run.fail(QStringLiteral("Input data error - repair and retry"), QString(),
-                     Dialogs::Icon::Critical,
-                     /*closeWindow=*/true);
-            return;
-        }
+        const MeanTTestResult result = meanTTest(fields);
+        if (result.failure != TTestFailure::None)
+            throw RunFailed();
         ui_->lstMean->clear();
         ui_->lstStdDev->clear();
         for (const FieldSummary& f : result.fields) {
             ui_->lstMean->addItem(formatPattern(f.mean, u"########.000"));
             ui_->lstStdDev->addItem(formatPattern(f.sd, u"#######.000"));
         }
+        Matrix::Batch batch(table);
         for (int r = 1; r <= k; ++r) {
             for (int c = 1; c < r; ++c) {
                 const TPair& pair = result.pairs[r - 1][c - 1];
                 table.setCell(r, c, formatPattern(pair.t, u"##.00").toStdString());
                 table.setCell(c, r, formatPattern(pair.p, u"##.00").toStdString());
                 table.setColor(c, r, significanceColour(pair.significance, kGreen));
-                ui_->grdMeans->setToolTip(c, r,
-                                          QStringLiteral("p = %1 with %2 degrees of freedom")
-                                              .arg(QString::number(pair.p, 'g', 4), formatGeneral(pair.df)));
+                // The colour comes from the exact probability, which two decimals may hide.
+                grdMeans_->setToolTip(c, r,
+                                      QStringLiteral("p = %1 with %2 degrees of freedom")
+                                          .arg(QString::number(pair.p, 'g', 4), formatGeneral(pair.df)));
             }
         }
         if (!cutShort.isEmpty())

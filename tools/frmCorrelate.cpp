@@ -33,6 +33,7 @@ frmCorrelate::frmCorrelate(App& app) : app_(app), ui_(std::make_unique<Ui::frmCo
     ui_->setupUi(this);
     grdR_ = MatrixGrid::replace(ui_->grdR);
     grdRSIG_ = MatrixGrid::replace(ui_->grdRSIG);
+    showFirstColumnInBody(grdRSIG_);
     wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmCorrelate::compute);
 }
@@ -54,6 +55,8 @@ void frmCorrelate::compute()
     } catch (const std::exception&) {
         failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
     }
+    fitGrid(grdR_);
+    fitGrid(grdRSIG_);
 }
 
 void frmCorrelate::run()

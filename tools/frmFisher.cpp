@@ -76,8 +76,12 @@ void frmFisher::compute()
             failed = true;
         }
     }
-    if (failed)
+    if (failed) {
         failTool(app_, this, checkDataFailure(/*closeWindow=*/true));
+        return;
+    }
+    for (MatrixGrid* grid : {grdTukey95_, grdTukey99_, grdTukey_})
+        fitGrid(grid);
 }
 
 void frmFisher::run()

@@ -1,7 +1,7 @@
 #include "tools/frmRndPrimes.h"
 
-#include "core/App.h"
 #include "base/Matrix.h"
+#include "core/App.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/PrimeTable.h"

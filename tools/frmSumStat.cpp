@@ -1,8 +1,8 @@
 #include "tools/frmSumStat.h"
 
+#include "base/Matrix.h"
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "base/Matrix.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/Histogram.h"

@@ -66,6 +66,7 @@ void frmTestM::compute()
         failTool(app_, this, kDataError);
         return;
     }
+    fitGrid(grdMeans_);
     app_.navigation().setConsoleVisible(true);
     showMaximized();
     raise();

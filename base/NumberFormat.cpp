@@ -102,12 +102,15 @@ void GeneralWriter::appendUtf8(double value, std::string& out) const
     }
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    for (const char* p = buf; p != end; ++p) {
-        if (*p == '.')
-            out += point_;
-        else
-            out += *p;
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const auto point = text.find('.');
+    if (point == std::string_view::npos || point_ == ".") {
+        out += text;
+        return;
     }
+    out += text.substr(0, point);
+    out += point_;
+    out += text.substr(point + 1);
 }
 
 std::optional<double> parseNumber(QStringView text)

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,8 @@ void summaryStatistics(unsigned distinct)
     }
     std::size_t modes = 0;
     double readMs = 0, computeMs = 0, modesMs = 0;
+    // Processor time too: on a machine shared with other work the wall clock says little.
+    const std::clock_t cpuStart = std::clock();
     const double total = bestOf(3, [&] {
         auto t = Clock::now();
         const auto values = tabrix::readNumericField(kValues, [&](std::size_t i) {
@@ -66,10 +69,11 @@ void summaryStatistics(unsigned distinct)
         modesMs = msSince(t);
         modes = list.size();
     });
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC / 3;
     std::printf(
         "summary statistics, 1,000,000 values (up to %u distinct): %.1f ms (read %.1f, statistics %.1f, "
-        "modes list %.1f; %zu entries)\n",
-        distinct, total, readMs, computeMs, modesMs, modes);
+        "modes list %.1f; %zu entries); processor time %.1f ms a run\n",
+        distinct, total, readMs, computeMs, modesMs, modes, cpuMs);
 }
 
 std::vector<std::uint64_t> commandPrimes(double* ms)

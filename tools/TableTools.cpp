@@ -1,9 +1,11 @@
 #include "tools/TableTools.h"
 
-#include "base/Matrix.h"
+#include "core/App.h"
+#include "core/Navigation.h"
 #include "platform/Dialogs.h"
 
 #include <QLineEdit>
+#include <QWidget>
 
 namespace tabrix {
 
@@ -17,6 +19,12 @@ void reportInputError(Dialogs& dialogs)
 {
     dialogs.message(QStringLiteral("Input error detected - Correct and Continue"),
                     QStringLiteral("INPUT ERROR"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+}
+
+void closeOverConsole(App& app, QWidget* window)
+{
+    app.forms.unload(window->objectName());
+    app.navigation().showConsole();
 }
 
 } // namespace tabrix

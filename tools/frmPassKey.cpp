@@ -8,11 +8,15 @@
 
 #include <QHeaderView>
 
+#include <exception>
+
 namespace tabrix {
 
 frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKey>())
 {
     ui_->setupUi(this);
+    wireToolWindow(app_, this,
+                   {"cmdBack", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\PassKey.txt", nullptr});
     // The grid's first row and column stand for its fixed ones.
     ui_->grdPass->horizontalHeader()->hide();
     ui_->grdPass->verticalHeader()->hide();
@@ -30,7 +34,7 @@ frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKe
 
 frmPassKey::~frmPassKey() = default;
 
-void frmPassKey::prepare()
+void frmPassKey::prepareLaunch()
 {
     app_.state.FreshCell = false;
 }
@@ -65,15 +69,23 @@ void frmPassKey::generate()
         if (width)
             widthTag_ = QString::number(*width);
     }
-    if (!width) {
-        // The table stays hidden and the regenerate request keeps its value.
+    // On a failure the table stays hidden and the regenerate request keeps its value.
+    const auto dataError = [this] {
         app_.services.dialogs.message(
             QStringLiteral(" Data error has been encountered - please repair and retry"),
             QStringLiteral("Repairable data error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+    };
+    if (!width) {
+        dataError();
         return;
     }
-
-    const PassKeyTable table = generatePassKeyTable(app_.state.PassKeyOption, *width);
+    PassKeyTable table;
+    try {
+        table = generatePassKeyTable(app_.state.PassKeyOption, *width);
+    } catch (const std::exception&) { // the system's random generator failed, or memory ran out
+        dataError();
+        return;
+    }
     for (int d = 0; d < kPassKeyDays; ++d)
         for (int m = 0; m < kPassKeyMonths; ++m)
             ui_->grdPass->setItem(d + 1, m + 1,

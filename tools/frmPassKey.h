@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ToolWindow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -13,14 +15,14 @@ namespace tabrix {
 
 // A year's table of one-time passwords, one per day and month, from a chosen character set.
 // The table lives only in the window.
-class frmPassKey : public QWidget {
+class frmPassKey : public QWidget, public ToolLaunch {
     Q_OBJECT
 public:
     explicit frmPassKey(App& app);
     ~frmPassKey() override;
 
     // What the toolbar does before showing the window: the first generation asks for the width.
-    void prepare();
+    void prepareLaunch() override;
     void generate();
     void regenerate();
     void clearTable();

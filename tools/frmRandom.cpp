@@ -8,17 +8,22 @@
 #include "tools/TableTools.h"
 #include "ui_frmRandom.h"
 
+#include <exception>
+
 namespace tabrix {
 
 frmRandom::frmRandom(App& app) : app_(app), ui_(std::make_unique<Ui::frmRandom>())
 {
     ui_->setupUi(this);
+    wireToolWindow(
+        app_, this,
+        {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Random.txt", "Random Table Information"});
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRandom::compute);
 }
 
 frmRandom::~frmRandom() = default;
 
-void frmRandom::prepare()
+void frmRandom::prepareLaunch()
 {
     showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
 }
@@ -39,23 +44,15 @@ void frmRandom::compute()
         return;
     }
     const RandomSetsRequest& request = *check.request;
-    const std::vector<long long> numbers = drawRandomSets(request, app_.services.rng);
-    {
-        Matrix::Batch batch(matrix);
-        matrix.clear();
-        for (int s = 0; s < request.sets; ++s)
-            for (int k = 0; k < request.number; ++k)
-                matrix.setCell(s, k,
-                               std::to_string(numbers[static_cast<std::size_t>(s * request.number + k)]));
+    std::vector<long long> numbers;
+    try {
+        numbers = drawRandomSets(request, app_.services.rng);
+    } catch (const std::exception&) { // memory ran out: nothing has been written
+        reportInputError(app_.services.dialogs);
+        return;
     }
-    finished();
-}
-
-void frmRandom::finished()
-{
-    app_.forms.unload(objectName());
-    if (QWidget* console = app_.forms.find(QStringLiteral("Form1")))
-        console->show();
+    writeTable(matrix, numbers, request.number);
+    closeOverConsole(app_, this);
 }
 
 } // namespace tabrix

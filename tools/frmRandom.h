@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ToolWindow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -12,20 +14,17 @@ class frmRandom;
 namespace tabrix {
 
 // Random sets: replaces the matrix's cells with sets of random whole numbers, one set per row.
-class frmRandom : public QWidget {
+class frmRandom : public QWidget, public ToolLaunch {
     Q_OBJECT
 public:
     explicit frmRandom(App& app);
     ~frmRandom() override;
 
     // What the toolbar does before showing the window: the grid's dimensions as the limits.
-    void prepare();
+    void prepareLaunch() override;
     void compute();
 
 private:
-    // A table was written: the window closes and the console shows it.
-    void finished();
-
     App& app_;
     std::unique_ptr<Ui::frmRandom> ui_;
 };

@@ -8,17 +8,22 @@
 #include "tools/TableTools.h"
 #include "ui_frmRndPrimes.h"
 
+#include <exception>
+
 namespace tabrix {
 
 frmRndPrimes::frmRndPrimes(App& app) : app_(app), ui_(std::make_unique<Ui::frmRndPrimes>())
 {
     ui_->setupUi(this);
+    wireToolWindow(
+        app_, this,
+        {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Primes.txt", "Prime Table Information"});
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRndPrimes::compute);
 }
 
 frmRndPrimes::~frmRndPrimes() = default;
 
-void frmRndPrimes::prepare()
+void frmRndPrimes::prepareLaunch()
 {
     showGridLimits(app_.matrix(), ui_->txtMaxSets, ui_->txtMaxNumber);
 }
@@ -42,22 +47,15 @@ void frmRndPrimes::compute()
     }
     const PrimeTableRequest& request = *check.request;
     const auto count = static_cast<std::size_t>(request.sets) * static_cast<std::size_t>(request.number);
-    const std::vector<std::uint64_t> primes = primesAfter(request.start, count);
-    {
-        Matrix::Batch batch(matrix);
-        matrix.clear();
-        for (std::size_t i = 0; i < primes.size(); ++i)
-            matrix.setCell(static_cast<int>(i) / request.number, static_cast<int>(i) % request.number,
-                           std::to_string(primes[i]));
+    std::vector<std::uint64_t> primes;
+    try {
+        primes = primesAfter(request.start, count);
+    } catch (const std::exception&) { // the sieve's own failure, or memory ran out: nothing written
+        reportInputError(app_.services.dialogs);
+        return;
     }
-    finished();
-}
-
-void frmRndPrimes::finished()
-{
-    app_.forms.unload(objectName());
-    if (QWidget* console = app_.forms.find(QStringLiteral("Form1")))
-        console->show();
+    writeTable(matrix, primes, request.number);
+    closeOverConsole(app_, this);
 }
 
 } // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ToolWindow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -13,20 +15,17 @@ namespace tabrix {
 
 // Prime tables: replaces the matrix's cells with consecutive primes above a starting number,
 // row by row.
-class frmRndPrimes : public QWidget {
+class frmRndPrimes : public QWidget, public ToolLaunch {
     Q_OBJECT
 public:
     explicit frmRndPrimes(App& app);
     ~frmRndPrimes() override;
 
     // What the toolbar does before showing the window: the grid's dimensions as the limits.
-    void prepare();
+    void prepareLaunch() override;
     void compute();
 
 private:
-    // A table was written: the window closes and the console shows it.
-    void finished();
-
     App& app_;
     std::unique_ptr<Ui::frmRndPrimes> ui_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ToolWindow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -18,7 +20,7 @@ struct SummaryStatistics;
 
 // Summary statistics of one numeric field: a click on a field name computes and shows everything,
 // with the field's values in text order (the modes list) and a histogram beside them.
-class frmSumStat : public QWidget {
+class frmSumStat : public QWidget, public ToolLaunch {
     Q_OBJECT
 public:
     explicit frmSumStat(App& app);
@@ -26,7 +28,7 @@ public:
 
     // What the toolbar does before showing the window: the field list refilled from the matrix's
     // field names, the result labels blanked.
-    void prepare();
+    void prepareLaunch() override;
     // The click on field-list position p: the statistics of matrix column p + 1.
     void computeField(int position);
 

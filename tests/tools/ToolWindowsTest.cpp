@@ -1,5 +1,6 @@
 #include "base/Matrix.h"
 #include "tests/support/TestApp.h"
+#include "tools/ToolLauncher.h"
 #include "tools/frmPassKey.h"
 #include "tools/frmRandom.h"
 #include "tools/frmRndPrimes.h"
@@ -44,6 +45,15 @@ protected:
             m.setCell(r, 0, "R" + std::to_string(r));
     }
 
+    // The tool of a toolbar key, opened as the toolbar opens it.
+    template <class T> T* open(const char* key)
+    {
+        EXPECT_TRUE(launchTool(t.app, QString::fromLatin1(key))) << key;
+        auto* window = dynamic_cast<T*>(t.app.forms.find(toolWindowFor(QString::fromLatin1(key))));
+        EXPECT_NE(window, nullptr) << key;
+        return window;
+    }
+
     template <class T = QWidget> T* control(QWidget* window, const char* name)
     {
         T* c = window->findChild<T*>(QString::fromLatin1(name));
@@ -75,9 +85,7 @@ TEST_F(ToolWindows, SummaryStatisticsOfAClickedField)
     fill({"Score", "Modes", "Name"}, {{"2", "4", "4", "4", "5", "5", "7", "9"},
                                       {"9", "10", "10", "2", "9", "10", "10", "2"},
                                       {"a", "b", "c", "d", "e", "f", "g", "h"}});
-    auto* w = t.app.forms.get<frmSumStat>();
-    w->prepare();
-    w->show();
+    auto* w = open<frmSumStat>("Save10");
     ASSERT_EQ(control<QListWidget>(w, "lstFields")->count(), 3);
 
     clickField(w, 0);
@@ -114,9 +122,7 @@ TEST_F(ToolWindows, SummaryStatisticsOfAClickedField)
 TEST_F(ToolWindows, SummaryStatisticsBlankTheShapeOfAConstantFieldAndReportOneRecord)
 {
     fill({"Spread", "Flat"}, {{"-1", "1", "3"}, {"5", "5", "5"}});
-    auto* w = t.app.forms.get<frmSumStat>();
-    w->prepare();
-    w->show();
+    auto* w = open<frmSumStat>("Save10");
     clickField(w, 0);
     EXPECT_EQ(text(w, "Label22"), "XXXXX");
     EXPECT_TRUE(control(w, "Label18")->isVisibleTo(w));
@@ -132,7 +138,7 @@ TEST_F(ToolWindows, SummaryStatisticsBlankTheShapeOfAConstantFieldAndReportOneRe
     EXPECT_EQ(text(w, "Label35"), "");
 
     fill({"One"}, {{"7"}});
-    w->prepare();
+    open<frmSumStat>("Save10");
     clickField(w, 0);
     EXPECT_EQ(text(w, "Label24"), "7");
     EXPECT_EQ(text(w, "Label25"), "");
@@ -144,9 +150,7 @@ TEST_F(ToolWindows, SummaryStatisticsBlankTheShapeOfAConstantFieldAndReportOneRe
 TEST_F(ToolWindows, RandomSetsRefuseBadInputWithoutTouchingTheMatrix)
 {
     fill({"A", "B", "C"}, std::vector<std::vector<std::string>>(3, std::vector<std::string>(10, "1")));
-    auto* w = t.app.forms.get<frmRandom>();
-    w->prepare();
-    w->show();
+    auto* w = open<frmRandom>("Save1");
     EXPECT_EQ(control<QLineEdit>(w, "txtMaxSets")->text(), "11");
     EXPECT_EQ(control<QLineEdit>(w, "txtMaxNumber")->text(), "4");
     const auto before = cells();
@@ -168,7 +172,7 @@ TEST_F(ToolWindows, RandomSetsRefuseBadInputWithoutTouchingTheMatrix)
         EXPECT_EQ(t.dialogs.messages()[0].title, "INPUT ERROR");
         t.dialogs.clear();
         EXPECT_EQ(cells(), before);
-        EXPECT_TRUE(t.app.forms.isLoaded<frmRandom>());
+        EXPECT_TRUE(t.app.forms.isLoaded(QStringLiteral("frmRandom")));
     }
     EXPECT_EQ(control<QLineEdit>(w, "txtNumber")->text(), "50"); // 80 was taken as 50
 
@@ -180,7 +184,7 @@ TEST_F(ToolWindows, RandomSetsRefuseBadInputWithoutTouchingTheMatrix)
     click(w, "cmdCompute");
     TestApp::settle();
     EXPECT_TRUE(t.dialogs.calls().empty());
-    EXPECT_FALSE(t.app.forms.isLoaded<frmRandom>());
+    EXPECT_FALSE(t.app.forms.isLoaded(QStringLiteral("frmRandom")));
     const Matrix& m = t.app.matrix();
     for (int r = 0; r < 11; ++r)
         for (int c = 0; c < 4; ++c) {
@@ -192,9 +196,7 @@ TEST_F(ToolWindows, RandomSetsRefuseBadInputWithoutTouchingTheMatrix)
 TEST_F(ToolWindows, PrimeTablesFillTheMatrixRowByRow)
 {
     fill({"A", "B", "C"}, std::vector<std::vector<std::string>>(3, std::vector<std::string>(3, "x")));
-    auto* w = t.app.forms.get<frmRndPrimes>();
-    w->prepare();
-    w->show();
+    auto* w = open<frmRndPrimes>("Save2");
     EXPECT_EQ(control<QLineEdit>(w, "txtRangeLo")->text(), "1");
     const auto before = cells();
 
@@ -219,7 +221,7 @@ TEST_F(ToolWindows, PrimeTablesFillTheMatrixRowByRow)
     click(w, "cmdCompute");
     TestApp::settle();
     EXPECT_TRUE(t.dialogs.calls().empty());
-    EXPECT_FALSE(t.app.forms.isLoaded<frmRndPrimes>());
+    EXPECT_FALSE(t.app.forms.isLoaded(QStringLiteral("frmRndPrimes")));
     const Matrix& m = t.app.matrix();
     EXPECT_EQ(m.cell(0, 0), "2");
     EXPECT_EQ(m.cell(0, 2), "5");
@@ -234,9 +236,7 @@ protected:
     void SetUp() override
     {
         ToolWindows::SetUp();
-        w = t.app.forms.get<frmPassKey>();
-        w->prepare();
-        w->show();
+        w = open<frmPassKey>("Save3");
         grid = control<QTableWidget>(w, "grdPass");
     }
     QString cell(int r, int c) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }

@@ -204,6 +204,32 @@ void gridcolorExp(Ctx& ctx, const Args& a)
     sameColor(a.text(0) + " cell " + cellName(r, c), a.text(3), actual);
 }
 
+void gridtooltipExp(Ctx& ctx, const Args& a)
+{
+    QAbstractItemView* view = itemView(ctx, a.text(0));
+    const int r = a.integer(1, "the row"), c = a.integer(2, "the column");
+    const Matrix* m = nullptr;
+    QModelIndex index = gridIndex(view, a.text(0), r, c, &m);
+    if (m) {
+        index = static_cast<MatrixModel*>(view->model())->indexOf(r, c);
+        if (!index.isValid())
+            throw ScenarioFailure(a.text(0) + " cell " + cellName(r, c) +
+                                  " is a heading, which has no tool tip");
+    }
+    same(a.text(0) + " tool tip of cell " + cellName(r, c), a.qtext(3),
+         index.data(Qt::ToolTipRole).toString());
+}
+
+// A control painted in its own colour (a label with its background filled); default otherwise.
+void backgroundExp(Ctx& ctx, const Args& a)
+{
+    QWidget* w = ctx.widget(a.text(0));
+    unsigned long long actual = kDefaultColor;
+    if (w->autoFillBackground())
+        actual = MatrixModel::fromQColor(w->palette().color(w->backgroundRole()));
+    sameColor("background of " + a.text(0), a.text(1), actual);
+}
+
 // What the user reads on a control; a window's caption when no control is named.
 QString shownText(Ctx& ctx, const std::string& target)
 {
@@ -500,6 +526,8 @@ ScenarioTable scenarioExpectations()
         {"gridcolor", {"expect gridcolor FORM.GRID R C HEX", 4, 4, gridcolorExp}},
         {"text", {"expect text FORM[.CONTROL] \"TEXT\"", 2, 2, textExp}},
         {"tooltip", {"expect tooltip FORM.CONTROL \"TEXT\"", 2, 2, tooltipExp}},
+        {"gridtooltip", {"expect gridtooltip FORM.GRID R C \"TEXT\"", 4, 4, gridtooltipExp}},
+        {"background", {"expect background FORM.CONTROL HEX", 2, 2, backgroundExp}},
         {"list", {"expect list FORM.CONTROL \"A|B|C\"", 2, 2, listExp}},
         {"visible", {"expect visible FORM[.CONTROL]", 1, 1, visibleExp}},
         {"hidden", {"expect hidden FORM[.CONTROL]", 1, 1, hiddenExp}},

@@ -5,6 +5,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtServices.h"
 #include "platform/Settings.h"
+#include "platform/SettingsRegistry.h"
 
 #include <QApplication>
 
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtLauncher launcher;
     StdRng rng;
-    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng});
+    tabrix::SettingsRegistry registry(settings);
+    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry});
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.
     const DriveSeed::Result seeded = DriveSeed::seed(drive);

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 
 frmStartup::frmStartup(App& app) : app_(app)
 {
@@ -145,16 +146,16 @@ void frmStartup::Command1_Click()
 
 void frmStartup::lblWhat_Click()
 {
-    showInformationText(app_, app_.forms.get<frmTabrixInfo>()->txtInfo1,
-                        QStringLiteral("c:\\VORN\\Text\\TabrixInf.txt"), QStringLiteral("Tabrix Information"),
-                        Dialogs::Icon::Information);
+    tabrix::showInformationText(app_, QStringLiteral("c:\\VORN\\Text\\TabrixInf.txt"),
+                                QStringLiteral("Tabrix Information"), Dialogs::Icon::Information,
+                                app_.forms.get<frmTabrixInfo>()->txtInfo1);
 }
 
 void frmStartup::lblDisclaimer_Click()
 {
-    showInformationText(app_, app_.forms.get<frmDisclaimer>()->Text1,
-                        QStringLiteral("\\VORN\\Text\\Disclaim.txt"), QStringLiteral("Tabrix Disclaimer"),
-                        Dialogs::Icon::Exclamation);
+    tabrix::showInformationText(app_, QStringLiteral("\\VORN\\Text\\Disclaim.txt"),
+                                QStringLiteral("Tabrix Disclaimer"), Dialogs::Icon::Exclamation,
+                                app_.forms.get<frmDisclaimer>()->Text1);
 }
 
 void frmStartup::LBLvorn_Click()

@@ -25,6 +25,7 @@ public:
 
     QString value(const QString& key, const QString& defaultValue = QString()) const;
     void setValue(const QString& key, const QString& value);
+    void remove(const QString& key);
     // Every key of the file, groups joined by "/".
     QStringList keys() const { return settings_.allKeys(); }
 

@@ -6,6 +6,7 @@
 #include "files/Loaders.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
+#include "help/frmHELP.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 
@@ -338,6 +339,8 @@ void Form1::buildMenu()
     }
     connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, this,
             &Form1::showGridAppearance);
+    connect(findChild<QAction*>(QStringLiteral("mnuHELP")), &QAction::triggered, this,
+            [this] { app_.forms.get<tabrix::frmHELP>()->show(); });
 }
 
 void Form1::buildToolbar()

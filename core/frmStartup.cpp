@@ -11,6 +11,8 @@
 #include "core/frmLogin.h"
 #include "core/frmTabrixInfo.h"
 #include "help/ShowInfoText.h"
+#include "help/frmAbout.h"
+#include "help/frmHELP.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "platform/Settings.h"
@@ -29,11 +31,16 @@ frmStartup::frmStartup(App& app) : app_(app)
 {
     setWindowTitle(QStringLiteral("Tabrix StartUp"));
 
-    // Inert until the help window and the About box exist.
     QAction* help = menuBar()->addAction(QStringLiteral("HELP"));
     help->setObjectName(QStringLiteral("HELP"));
     QAction* about = menuBar()->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
+    connect(help, &QAction::triggered, this, [this] { app_.forms.get<tabrix::frmHELP>()->show(); });
+    connect(about, &QAction::triggered, this, [this] {
+        // The About box's OK brings the start screen back.
+        app_.forms.get<tabrix::frmAbout>()->show();
+        app_.forms.unload<frmStartup>();
+    });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

@@ -1,7 +1,7 @@
 #include "help/frmAbout.h"
 
 #include "core/App.h"
-#include "core/frmStartup.h"
+#include "core/Navigation.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
@@ -68,7 +68,7 @@ void frmAbout::cmdOK_Click()
         return;
     leaving_ = true;
     app_.forms.unload(objectName());
-    app_.forms.get<frmStartup>()->show();
+    app_.navigation().showWindow(QStringLiteral("frmStartup"));
 }
 
 void frmAbout::cmdSysInfo_Click()

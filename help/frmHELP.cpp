@@ -1,8 +1,8 @@
 #include "help/frmHELP.h"
 
 #include "core/App.h"
+#include "core/ShowInfoText.h"
 #include "help/HelpTopics.h"
-#include "help/ShowInfoText.h"
 #include "ui_frmHELP.h"
 
 #include <QCloseEvent>

@@ -1,11 +1,12 @@
 #include "help/frmAbout.h"
 #include "help/frmHELP.h"
 
+#include "base/TextFile.h"
 #include "core/DriveSeed.h"
-#include "core/frmStartup.h"
-#include "files/TextFile.h"
+#include "core/InfoText.h"
 #include "help/HelpTopics.h"
-#include "help/InfoText.h"
+#include "platform/QtServices.h"
+#include "startup/frmStartup.h"
 #include "tests/support/TestApp.h"
 
 #include <QDir>
@@ -257,6 +258,14 @@ TEST_F(HelpWindows, SystemInfoStartsTheRegisteredOrFoundProgramOrSaysItIsUnavail
         EXPECT_TRUE(t.app.forms.isLoaded<frmAbout>());
         EXPECT_TRUE(about->isVisible()) << "the About box stays open";
     }
+}
+
+// The real launcher refuses what the scripted one is told to refuse in the table above.
+TEST(QtLauncher, AProgramThatIsNotThereDoesNotStart)
+{
+    QtLauncher launcher;
+    EXPECT_FALSE(launcher.start("\"/no/such/folder/sysinfo\"", Launcher::WindowState::Normal));
+    EXPECT_FALSE(launcher.start("", Launcher::WindowState::Normal));
 }
 
 } // namespace

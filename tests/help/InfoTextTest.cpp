@@ -1,8 +1,8 @@
-#include "help/InfoText.h"
+#include "core/InfoText.h"
 #include "help/HelpTopics.h"
 
-#include "files/ItemReader.h"
-#include "files/TextFile.h"
+#include "base/ItemReader.h"
+#include "base/TextFile.h"
 
 #include <QCollator>
 #include <QDir>

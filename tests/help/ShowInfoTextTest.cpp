@@ -1,4 +1,4 @@
-#include "help/ShowInfoText.h"
+#include "core/ShowInfoText.h"
 
 #include "tests/support/TestApp.h"
 

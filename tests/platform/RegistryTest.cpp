@@ -1,4 +1,3 @@
-#include "platform/QtServices.h"
 #include "platform/Settings.h"
 #include "platform/SettingsRegistry.h"
 
@@ -60,13 +59,6 @@ TEST(SettingsRegistry, MsinfoPathFallsBackToTheFirstSystemInformationProgramOnTh
     // A value set in the settings file wins.
     settings.setValue("registry/SOFTWARE/Microsoft/Shared Tools/MSINFO/PATH", "/usr/bin/mine");
     EXPECT_EQ(registry.value(key, "PATH"), "/usr/bin/mine");
-}
-
-TEST(QtLauncher, AProgramThatIsNotThereDoesNotStart)
-{
-    QtLauncher launcher;
-    EXPECT_FALSE(launcher.start("\"/no/such/folder/sysinfo\"", Launcher::WindowState::Normal));
-    EXPECT_FALSE(launcher.start("", Launcher::WindowState::Normal));
 }
 
 } // namespace

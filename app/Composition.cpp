@@ -6,6 +6,8 @@
 #include "core/App.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
+#include "help/frmAbout.h"
+#include "help/frmHELP.h"
 #include "startup/frmDisclaimer.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
@@ -44,5 +46,7 @@ void composeProgram(App& app)
     forms.add<tabrix::frmFisher>(QStringLiteral("frmFisher"));
     forms.add<tabrix::frmCorrelate>(QStringLiteral("frmCorrelate"));
     forms.add<tabrix::frmCash>(QStringLiteral("frmCash"));
+    forms.add<tabrix::frmHELP>(QStringLiteral("frmHELP"));
+    forms.add<tabrix::frmAbout>(QStringLiteral("frmAbout"));
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }

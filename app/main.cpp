@@ -6,7 +6,10 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtServices.h"
 #include "platform/Settings.h"
+#include "platform/SettingsRegistry.h"
 #include "startup/StartProcedure.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
@@ -23,7 +26,8 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtLauncher launcher;
     StdRng rng;
-    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng});
+    tabrix::SettingsRegistry registry(settings);
+    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry});
     composeProgram(app);
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.

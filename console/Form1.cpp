@@ -27,7 +27,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-
 namespace {
 
 // Button colours as the program gives them (blue-green-red); kept as a property so a test or
@@ -337,6 +336,8 @@ void Form1::buildMenu()
     }
     connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, this,
             &Form1::showGridAppearance);
+    connect(findChild<QAction*>(QStringLiteral("mnuHELP")), &QAction::triggered, this,
+            [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
 }
 
 void Form1::buildToolbar()

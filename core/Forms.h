@@ -37,7 +37,7 @@ public:
     // made directly when nobody registered the name.
     template <class T> T* get()
     {
-        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        const QString name = nameOf<T>();
         if (QWidget* w = find(name))
             return static_cast<T*>(w);
         if (isRegistered(name))
@@ -47,12 +47,14 @@ public:
         return form;
     }
 
-    template <class T> bool isLoaded() const
-    {
-        return find(QString::fromLatin1(T::staticMetaObject.className())) != nullptr;
-    }
+    template <class T> bool isLoaded() const { return find(nameOf<T>()) != nullptr; }
 
-    template <class T> void unload() { unload(QString::fromLatin1(T::staticMetaObject.className())); }
+    template <class T> void unload() { unload(nameOf<T>()); }
+    // The class name without its namespace, as the window is known.
+    template <class T> static QString nameOf()
+    {
+        return QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+    }
 
     // The loaded window of that name, or nullptr.
     QWidget* find(const QString& name) const;

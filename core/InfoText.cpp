@@ -4,12 +4,17 @@
 #include "base/TextFile.h"
 #include "platform/DriveMap.h"
 
-namespace InfoText {
+#include <QStringList>
 
-Text assemble(const std::string& fileText)
+namespace tabrix::InfoText {
+
+Text assemble(std::string_view fileText)
 {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (fileText.substr(0, bom.size()) == bom)
+        fileText.remove_prefix(bom.size());
     Text text;
-    ItemReader reader(fileText);
+    ItemReader reader = ItemReader::borrowing(fileText);
     while (!reader.atEnd()) {
         const std::string item = reader.readText();
         text.shown += item;
@@ -30,9 +35,27 @@ std::optional<Text> read(const DriveMap& drive, const QString& windowsPath, QStr
     return assemble(*fileText);
 }
 
-QString failureMessage(const QString& windowsPath, const QString& error)
+QString failureMessage(const QString& windowsPath, const QString& reason)
 {
-    return QStringLiteral("The information text %1 cannot be read: %2").arg(windowsPath, error);
+    return QStringLiteral("The help text %1 could not be read: %2.").arg(windowsPath, reason);
 }
 
-} // namespace InfoText
+QString missingMarkerReason()
+{
+    return QStringLiteral("it ends before its end marker <EOF>");
+}
+
+bool fits(const QString& text, int lines, int columns)
+{
+    const QStringList shownLines = text.split(QStringLiteral("\r\n"));
+    // The text ends with a line end, which opens no line of its own.
+    const qsizetype count = shownLines.size() - (text.endsWith(QStringLiteral("\r\n")) ? 1 : 0);
+    if (count > lines)
+        return false;
+    for (const QString& line : shownLines)
+        if (line.size() > columns)
+            return false;
+    return true;
+}
+
+} // namespace tabrix::InfoText

@@ -8,6 +8,8 @@
 
 class DriveMap;
 
+namespace tabrix {
+
 // Information text files: items read up to and including the marker "<EOF>", shown one item a
 // line in a message box.
 namespace InfoText {
@@ -21,15 +23,22 @@ struct Text {
     bool complete = false;
 };
 
-// Assembles the shown text from the file's text (UTF-8).
-Text assemble(const std::string& fileText);
+// Assembles the shown text from the file's text (UTF-8; a leading byte-order mark is skipped).
+Text assemble(std::string_view fileText);
 
 // Reads and assembles the file at a Windows path on drive C ("c:\VORN\Text\TabrixInf.txt", or
-// "\VORN\Text\Disclaim.txt" on the current drive). Nothing, with *error set, when the file cannot
-// be read.
+// "\VORN\Text\Disclaim.txt" on the current drive); the file may be UTF-8 or Windows-1252.
+// Nothing, with *error set to the reason, when the file cannot be read.
 std::optional<Text> read(const DriveMap& drive, const QString& windowsPath, QString* error = nullptr);
 
-// The message shown when an information text cannot be read.
-QString failureMessage(const QString& windowsPath, const QString& error);
+// "The help text FILE could not be read: REASON."
+QString failureMessage(const QString& windowsPath, const QString& reason);
+// The reason given for a file that ends before its marker.
+QString missingMarkerReason();
+
+// Whether a text fits a message box of that many lines and characters a line.
+bool fits(const QString& text, int lines, int columns);
 
 } // namespace InfoText
+
+} // namespace tabrix

@@ -3,46 +3,41 @@
 #include "core/App.h"
 #include "core/InfoText.h"
 
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
 
-#include <functional>
+namespace tabrix {
 
-namespace {
-
-void show(App& app, const std::function<void(const QString&)>& setHolder, const QString& windowsPath,
-          const QString& title, Dialogs::Icon icon)
+void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon,
+                         QWidget* holder)
 {
-    setHolder(QString());
+    Dialogs& dialogs = app.services.dialogs;
+    const char* holderText = "plainText";
+    if (holder)
+        holder->setProperty(holderText, QString());
+
     QString error;
     const std::optional<InfoText::Text> text = InfoText::read(app.services.drive, windowsPath, &error);
     if (!text) {
-        app.services.dialogs.message(InfoText::failureMessage(windowsPath, error), title,
-                                     Dialogs::Icon::Critical, Dialogs::Buttons::OK);
+        dialogs.message(InfoText::failureMessage(windowsPath, error), title, Dialogs::Icon::Exclamation,
+                        Dialogs::Buttons::OK);
         return;
     }
+    if (!text->complete) {
+        dialogs.message(InfoText::failureMessage(windowsPath, InfoText::missingMarkerReason()), title,
+                        Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+        if (text->shown.empty())
+            return;
+    }
+
     const QString shown = QString::fromStdString(text->shown);
-    setHolder(shown);
-    app.services.dialogs.message(shown, title, icon, Dialogs::Buttons::OK);
+    if (holder)
+        holder->setProperty(holderText, shown);
+    const Dialogs::TextCapacity capacity = dialogs.messageCapacity();
+    if (InfoText::fits(shown, capacity.lines, capacity.columns))
+        dialogs.message(shown, title, icon, Dialogs::Buttons::OK);
+    else
+        dialogs.longText(shown, title, icon);
 }
 
-} // namespace
-
-void showInformationText(App& app, QTextEdit* holder, const QString& windowsPath, const QString& title,
-                         Dialogs::Icon icon)
-{
-    show(
-        app, [holder](const QString& t) { holder->setPlainText(t); }, windowsPath, title, icon);
-}
-
-void showInformationText(App& app, QPlainTextEdit* holder, const QString& windowsPath, const QString& title,
-                         Dialogs::Icon icon)
-{
-    show(
-        app, [holder](const QString& t) { holder->setPlainText(t); }, windowsPath, title, icon);
-}
-
-void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon)
-{
-    show(app, [](const QString&) {}, windowsPath, title, icon);
-}
+} // namespace tabrix

@@ -3,16 +3,19 @@
 #include "platform/Dialogs.h"
 
 class App;
-class QPlainTextEdit;
-class QTextEdit;
+class QWidget;
 
-// Shows an information text: the holder (a text box of a window that is loaded for the purpose)
-// is emptied, filled with the file's items up to "<EOF>", and its text is shown in a message box
-// with an OK button; without a title the box carries the application's. A file that cannot be
-// read gets a message naming it, and the holder stays empty.
-void showInformationText(App& app, QTextEdit* holder, const QString& windowsPath, const QString& title,
-                         Dialogs::Icon icon);
-// Without a holder: the text goes to the message box only.
-void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon);
-void showInformationText(App& app, QPlainTextEdit* holder, const QString& windowsPath, const QString& title,
-                         Dialogs::Icon icon);
+namespace tabrix {
+
+// Shows the information text file at a Windows path on drive C: its items up to "<EOF>", one a
+// line, in a message box with an OK button, the given title (none: the application's) and icon.
+// A text too long for a message box on this screen goes to a scrollable read-only box instead.
+// A file that is missing or unreadable is reported ("The help text FILE could not be read:
+// REASON.", exclamation, the same title) and nothing else happens; a file without its marker is
+// reported the same way and then shown as far as it goes.
+// A holder (a text box with a plainText property) is emptied first and then gets the text, so a
+// window that shows it has the text behind the message box.
+void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon,
+                         QWidget* holder = nullptr);
+
+} // namespace tabrix

@@ -26,7 +26,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Close && app_.forms.find(window_->objectName()) == window_)
+        if (watched == window_ && event->type() == QEvent::Close &&
+            app_.forms.find(window_->objectName()) == window_)
             returnToConsole(app_, window_);
         return false;
     }
@@ -62,7 +63,7 @@ void wireToolWindow(App& app, QWidget* window, const SharedControls& row)
         const QString file = QString::fromLatin1(row.infoFile);
         const QString title = row.infoTitle ? QString::fromLatin1(row.infoTitle) : QString();
         onClick(window, row.infoControl, [&app, file, title] {
-            showInformationText(app, file, title, Dialogs::Icon::Information);
+            tabrix::showInformationText(app, file, title, Dialogs::Icon::Information);
         });
     }
     if (row.returnButton)

@@ -43,4 +43,17 @@ public:
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     virtual std::optional<QFont> font(const QFont& current) = 0;
     virtual std::optional<QColor> color(const QColor& current) = 0;
+
+    // How much text a message box can show on this screen: lines, and characters a line.
+    struct TextCapacity {
+        int lines = 40;
+        int columns = 100;
+    };
+    virtual TextCapacity messageCapacity() const { return {}; }
+    // A text too long for a message box: a scrollable read-only box with the same title and icon
+    // and an OK button.
+    virtual void longText(const QString& text, const QString& title, Icon icon)
+    {
+        message(text, title, icon, Buttons::OK);
+    }
 };

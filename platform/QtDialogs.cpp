@@ -2,11 +2,21 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -139,4 +149,55 @@ std::optional<QColor> QtDialogs::color(const QColor& current)
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+Dialogs::TextCapacity QtDialogs::messageCapacity() const
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QFontMetrics metrics(QApplication::font());
+    const QRect area = screen->availableGeometry();
+    // A message box needs room for its frame, icon and button row beside the text.
+    const int lines = (area.height() - 160) / std::max(metrics.lineSpacing(), 1);
+    const int columns = (area.width() * 3 / 4) / std::max(metrics.averageCharWidth(), 1);
+    return {std::max(lines, 5), std::max(columns, 20)};
+}
+
+void QtDialogs::longText(const QString& text, const QString& t, Icon icon)
+{
+    QDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title(t));
+    auto* layout = new QVBoxLayout(&box);
+    auto* row = new QHBoxLayout;
+    if (icon != Icon::None) {
+        QStyle::StandardPixmap pixmap = QStyle::SP_MessageBoxInformation;
+        if (icon == Icon::Question)
+            pixmap = QStyle::SP_MessageBoxQuestion;
+        else if (icon == Icon::Exclamation)
+            pixmap = QStyle::SP_MessageBoxWarning;
+        else if (icon == Icon::Critical)
+            pixmap = QStyle::SP_MessageBoxCritical;
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        auto* picture = new QLabel(&box);
+        picture->setPixmap(box.style()->standardIcon(pixmap, nullptr, &box).pixmap(size, size));
+        picture->setAlignment(Qt::AlignTop);
+        row->addWidget(picture);
+    }
+    auto* view = new QPlainTextEdit(&box);
+    view->setObjectName(QStringLiteral("longText"));
+    view->setReadOnly(true);
+    view->setPlainText(text);
+    row->addWidget(view, 1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+
+    const QFontMetrics metrics(view->font());
+    QSize size(metrics.averageCharWidth() * 84, metrics.lineSpacing() * 32);
+    if (const QScreen* screen = QApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.8);
+    box.resize(size);
+    box.exec();
 }

@@ -13,6 +13,8 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QFont> font(const QFont& current) override;
     std::optional<QColor> color(const QColor& current) override;
+    TextCapacity messageCapacity() const override;
+    void longText(const QString& text, const QString& title, Icon icon) override;
 
     // The folder file dialogs open in.
     void setStartFolder(const QString& folder) { startFolder_ = folder; }

@@ -75,3 +75,9 @@ void Settings::setValue(const QString& key, const QString& value)
     settings_.setValue(key, value);
     settings_.sync();
 }
+
+void Settings::remove(const QString& key)
+{
+    settings_.remove(key);
+    settings_.sync();
+}

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 // The settings file $XDG_CONFIG_HOME/tabrix/tabrix.ini.
 class Settings {
@@ -24,6 +25,9 @@ public:
 
     QString value(const QString& key, const QString& defaultValue = QString()) const;
     void setValue(const QString& key, const QString& value);
+    void remove(const QString& key);
+    // Every key of the file, groups joined by "/".
+    QStringList keys() const { return settings_.allKeys(); }
 
     static QString defaultFilePath();
     static QString defaultDriveRoot();

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/ClickableLabel.h"
+#include "core/Navigation.h"
 #include "core/PasswordStore.h"
 #include "core/ShowInfoText.h"
 #include "platform/Dialogs.h"
@@ -22,16 +23,23 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 
 frmStartup::frmStartup(App& app) : app_(app)
 {
     setWindowTitle(QStringLiteral("Tabrix StartUp"));
 
-    // Inert until the help window and the About box exist.
     QAction* help = menuBar()->addAction(QStringLiteral("HELP"));
     help->setObjectName(QStringLiteral("HELP"));
     QAction* about = menuBar()->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
+    connect(help, &QAction::triggered, this,
+            [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
+    connect(about, &QAction::triggered, this, [this] {
+        // The About box's OK brings the start screen back.
+        app_.navigation().showWindow(QStringLiteral("frmAbout"));
+        app_.forms.unload<frmStartup>();
+    });
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -144,16 +152,16 @@ void frmStartup::Command1_Click()
 
 void frmStartup::lblWhat_Click()
 {
-    showInformationText(app_, app_.forms.get<frmTabrixInfo>()->txtInfo1,
-                        QStringLiteral("c:\\VORN\\Text\\TabrixInf.txt"), QStringLiteral("Tabrix Information"),
-                        Dialogs::Icon::Information);
+    tabrix::showInformationText(app_, QStringLiteral("c:\\VORN\\Text\\TabrixInf.txt"),
+                                QStringLiteral("Tabrix Information"), Dialogs::Icon::Information,
+                                app_.forms.get<frmTabrixInfo>()->txtInfo1);
 }
 
 void frmStartup::lblDisclaimer_Click()
 {
-    showInformationText(app_, app_.forms.get<frmDisclaimer>()->Text1,
-                        QStringLiteral("\\VORN\\Text\\Disclaim.txt"), QStringLiteral("Tabrix Disclaimer"),
-                        Dialogs::Icon::Exclamation);
+    tabrix::showInformationText(app_, QStringLiteral("\\VORN\\Text\\Disclaim.txt"),
+                                QStringLiteral("Tabrix Disclaimer"), Dialogs::Icon::Exclamation,
+                                app_.forms.get<frmDisclaimer>()->Text1);
 }
 
 void frmStartup::LBLvorn_Click()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,10 +55,12 @@ TEST(DriveSeed, NeverOverwritesAFileWhateverItsCase)
     EXPECT_EQ(readAll(root + "/vorn/text/tabrixinf.txt"), QByteArray("\"mine\"\r\n\"<EOF>\"\r\n"));
     // The missing ones land in the folders that are there, not in a second VORN.
     EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"vorn"});
-    const QStringList texts = QDir(root + "/vorn/text").entryList(QDir::Files);
-    EXPECT_TRUE(texts.contains("Disclaim.txt"));
-    EXPECT_TRUE(texts.contains("tabrixinf.txt"));
-    EXPECT_FALSE(texts.contains("TabrixInf.txt")); // no second copy beside the user's own
+    QStringList expected = QDir(":/drive-c/VORN/Text").entryList(QDir::Files);
+    expected.replaceInStrings(QRegularExpression("^TabrixInf\\.txt$"), "tabrixinf.txt");
+    expected.sort(Qt::CaseInsensitive);
+    QStringList found = QDir(root + "/vorn/text").entryList(QDir::Files);
+    found.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(found, expected);
     EXPECT_TRUE(QFileInfo(root + "/vorn/Unit53").isDir());
 }
 

@@ -444,10 +444,10 @@ TEST_F(Startup, MissingInformationTextIsReported)
     const auto messages = t.dialogs.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(
-        messages[0].text.startsWith("The information text c:\\VORN\\Text\\TabrixInf.txt cannot be read: "))
+        messages[0].text.startsWith("The help text c:\\VORN\\Text\\TabrixInf.txt could not be read: "))
         << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].title, "Tabrix Information");
-    EXPECT_EQ(messages[0].icon, Icon::Critical);
+    EXPECT_EQ(messages[0].icon, Icon::Exclamation);
     EXPECT_TRUE(t.app.forms.get<frmTabrixInfo>()->txtInfo1->toPlainText().isEmpty());
     EXPECT_FALSE(t.session.ended());
 }

@@ -68,6 +68,17 @@ Dialogs::Button ScriptedDialogs::messageWithDetails(const QString& text, const Q
     return b;
 }
 
+void ScriptedDialogs::longText(const QString& text, const QString& title, Icon icon)
+{
+    try {
+        message(text, title, icon, Buttons::OK);
+    } catch (const NoAnswer&) {
+        calls_.back().scrollable = true;
+        throw;
+    }
+    calls_.back().scrollable = true;
+}
+
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
                                               const QString& defaultText, bool masked)
 {

@@ -26,6 +26,8 @@ public:
         bool masked = false;
         FileRequest file;
         QString details; // a message's details
+        // A message too long for a message box, shown in the scrollable box.
+        bool scrollable = false;
     };
 
     // Queued answers, one queue per kind of dialog.
@@ -57,6 +59,10 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QFont> font(const QFont& current) override;
     std::optional<QColor> color(const QColor& current) override;
+    TextCapacity messageCapacity() const override { return capacity_; }
+    // Recorded as a message with scrollable set; it takes an OK answer like any message.
+    void longText(const QString& text, const QString& title, Icon icon) override;
+    void setMessageCapacity(TextCapacity capacity) { capacity_ = capacity; }
 
 private:
     std::optional<QString> fileAnswer(Kind kind, const FileRequest& request);
@@ -69,4 +75,5 @@ private:
     std::vector<Call> calls_;
     std::size_t taken_ = 0;
     bool defaultButtons_ = false;
+    TextCapacity capacity_;
 };

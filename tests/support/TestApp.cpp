@@ -18,7 +18,8 @@ QString makeRoot(const QTemporaryDir& dir)
 
 TestApp::TestApp()
     : settings(dir.path() + QStringLiteral("/config/tabrix/tabrix.ini")), drive(makeRoot(dir)),
-      app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng})
+      registry(settings, {dir.path() + QStringLiteral("/bin")}),
+      app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry})
 {
     settings.setDriveRoot(drive.root());
     composeProgram(app);

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "platform/DriveMap.h"
 #include "platform/Settings.h"
+#include "platform/SettingsRegistry.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedServices.h"
 
@@ -22,6 +23,7 @@ public:
     QByteArray readFile(const QString& windowsPath) const;
     // Runs posted events, so windows unloaded by a handler are gone.
     static void settle();
+    QString binFolder() const { return dir.path() + QStringLiteral("/bin"); }
 
     QTemporaryDir dir;
     Settings settings;
@@ -32,5 +34,7 @@ public:
     FixedClock clock;
     RecordingLauncher launcher;
     ScriptedRng rng;
+    // Looks for system-information programs only in binFolder() (empty until a test fills it).
+    tabrix::SettingsRegistry registry;
     App app;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class App;
+namespace Ui {
+class frmAbout;
+}
+
+namespace tabrix {
+
+// The About box: the program's title and version, a description, and the way to this computer's
+// system-information program.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(App& app);
+    ~frmAbout() override;
+
+    // "Version MAJOR.MINOR.PATCH" of this build.
+    static QString versionText();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+    // Enter and Esc both press OK.
+    void accept() override { cmdOK_Click(); }
+    void reject() override { cmdOK_Click(); }
+
+    App& app_;
+    std::unique_ptr<Ui::frmAbout> ui_;
+    bool centred_ = false;
+    bool leaving_ = false;
+};
+
+} // namespace tabrix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class App;
+class QListWidgetItem;
+namespace Ui {
+class frmHELP;
+}
+
+namespace tabrix {
+
+// The help window: the Getting Started and Editing texts and the list of help topics, each
+// shown in a message box from its file in the text folder.
+class frmHELP : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHELP(App& app);
+    ~frmHELP() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdGettingStarted_Click();
+    void cdmHelp_Click();
+    void cmdEdit_Click();
+    void lstHelp_Click(QListWidgetItem* item);
+    void closeWindow();
+
+    App& app_;
+    std::unique_ptr<Ui::frmHELP> ui_;
+    bool centred_ = false;
+};
+
+} // namespace tabrix

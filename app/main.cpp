@@ -3,6 +3,7 @@
 #include "core/StartProcedure.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtPrinter.h"
 #include "platform/QtServices.h"
 #include "platform/Settings.h"
 
@@ -22,7 +23,9 @@ int main(int argc, char** argv)
     SystemClock clock;
     QtLauncher launcher;
     StdRng rng;
-    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng});
+    tabrix::QtPrinter printer(settings, dialogs, clock);
+    dialogs.setPrinter(&printer.device());
+    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, printer});
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.
     const DriveSeed::Result seeded = DriveSeed::seed(drive);

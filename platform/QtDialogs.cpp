@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -130,4 +132,13 @@ std::optional<QColor> QtDialogs::color(const QColor& current)
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+bool QtDialogs::choosePrinter(const QString& t)
+{
+    if (!printer_)
+        return false;
+    QPrintDialog dialog(printer_, QApplication::activeWindow());
+    dialog.setWindowTitle(title(t));
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -8,6 +8,9 @@ class BusyCursor;
 class Clock;
 class Launcher;
 class Rng;
+namespace tabrix {
+class Printer;
+}
 
 // The platform services handed to every window.
 struct Services {
@@ -19,4 +22,5 @@ struct Services {
     Clock& clock;
     Launcher& launcher;
     Rng& rng;
+    tabrix::Printer& printer;
 };

@@ -14,7 +14,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color, PrinterSetup };
 
     struct Call {
         Kind kind;
@@ -33,6 +33,8 @@ public:
     void answerFile(std::optional<QString> localPath) { files_.push_back(std::move(localPath)); }
     void answerFont(std::optional<QFont> f) { fonts_.push_back(std::move(f)); }
     void answerColor(std::optional<QColor> c) { colors_.push_back(std::move(c)); }
+    // True: the printer set-up is confirmed; false: cancelled.
+    void answerPrinterSetup(bool confirmed) { printerSetups_.push_back(confirmed); }
 
     // When set, a message with no queued answer gets the first button of its set instead of
     // throwing (OK, Yes, Retry, Abort).
@@ -55,6 +57,9 @@ public:
     std::optional<QFont> font(const QFont& current) override;
     std::optional<QColor> color(const QColor& current) override;
 
+protected:
+    bool choosePrinter(const QString& title) override;
+
 private:
     std::optional<QString> fileAnswer(Kind kind, const FileRequest& request);
 
@@ -63,6 +68,7 @@ private:
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colors_;
+    std::deque<bool> printerSetups_;
     std::vector<Call> calls_;
     std::size_t taken_ = 0;
     bool defaultButtons_ = false;

@@ -16,7 +16,7 @@ QString makeRoot(const QTemporaryDir& dir)
 
 TestApp::TestApp()
     : settings(dir.path() + QStringLiteral("/config/tabrix/tabrix.ini")), drive(makeRoot(dir)),
-      app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng})
+      app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, printer})
 {
     settings.setDriveRoot(drive.root());
 }

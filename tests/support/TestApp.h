@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "platform/DriveMap.h"
 #include "platform/Settings.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedServices.h"
 
@@ -32,5 +33,6 @@ public:
     FixedClock clock;
     RecordingLauncher launcher;
     ScriptedRng rng;
+    tabrix::RecordingPrinter printer;
     App app;
 };

@@ -17,9 +17,16 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    template <class T> T* get()
+    // A window's registered name is its class name without the namespace.
+    template <class T> static QString nameOf()
     {
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    }
+
+    template <class T> T* get()
+    {
+        const QString name = nameOf<T>();
         if (QWidget* w = find(name))
             return static_cast<T*>(w);
         T* form = new T(app_);
@@ -28,12 +35,9 @@ public:
         return form;
     }
 
-    template <class T> bool isLoaded() const
-    {
-        return find(QString::fromLatin1(T::staticMetaObject.className())) != nullptr;
-    }
+    template <class T> bool isLoaded() const { return find(nameOf<T>()) != nullptr; }
 
-    template <class T> void unload() { unload(QString::fromLatin1(T::staticMetaObject.className())); }
+    template <class T> void unload() { unload(nameOf<T>()); }
 
     // The loaded window of that name, or nullptr.
     QWidget* find(const QString& name) const;

@@ -109,7 +109,7 @@ void FindPanel::findChanged(bool checked)
             s.MarkCol = result.found->col;
             s.MarkActive = true;
             m.setColor(result.found->row, result.found->col, kRed);
-            app_.forms.get<frmPresent>()->showMarked();
+            frmPresent::present(app_);
             chkFind_->setChecked(false);
             chkCase_->setChecked(false);
         } else {

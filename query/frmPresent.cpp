@@ -82,8 +82,7 @@ bool frmPresent::reportNoMark()
 {
     if (app_.state.MarkActive.value_or(false))
         return false;
-    app_.services.dialogs.message(QStringLiteral("Nothing is Marked"), QStringLiteral("Nothing to SHOW"),
-                                  Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+    present(app_);
     return true;
 }
 
@@ -94,6 +93,15 @@ void frmPresent::showMarked()
         return;
     app_.state.PresentRow = app_.state.MarkRow.value_or(0);
     fill(app_.state.PresentRow);
+}
+
+void frmPresent::present(App& app)
+{
+    if (app.state.MarkActive.value_or(false))
+        app.forms.get<frmPresent>()->showMarked();
+    else
+        app.services.dialogs.message(QStringLiteral("Nothing is Marked"), QStringLiteral("Nothing to SHOW"),
+                                     Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
 }
 
 namespace {

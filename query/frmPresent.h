@@ -24,6 +24,8 @@ public:
 
     // SHOW: presents the marked record, or says that nothing is marked.
     void showMarked();
+    // SHOW from another window: the window is loaded only when there is a mark to present.
+    static void present(App& app);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,11 +1,12 @@
+#include "app/Composition.h"
 #include "core/App.h"
 #include "core/DriveSeed.h"
-#include "core/StartProcedure.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtServices.h"
 #include "platform/Settings.h"
+#include "startup/StartProcedure.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     tabrix::QtPrinter printer(settings, dialogs, clock);
     dialogs.setPrinter(&printer.device());
     App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, printer});
+    composeProgram(app);
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.
     const DriveSeed::Result seeded = DriveSeed::seed(drive);

@@ -1,7 +1,7 @@
 #include "query/FindPanel.h"
 
+#include "base/Matrix.h"
 #include "core/App.h"
-#include "core/Matrix.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "query/FindMatch.h"

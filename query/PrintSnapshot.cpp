@@ -1,6 +1,7 @@
 #include "query/PrintSnapshot.h"
 
 #include "core/App.h"
+#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "query/frmPrint.h"
@@ -14,8 +15,8 @@ void takeSnapshot(App& app, bool cancelRaisesError)
     app.services.dialogs.printerSetup(QStringLiteral("Set-Up Printer"), cancelRaisesError);
     frmPrint* window = app.forms.get<frmPrint>();
     window->hide();
-    if (QWidget* console = app.forms.find(QStringLiteral("Form1")))
-        console->hide();
+    if (app.forms.isLoaded(App::consoleWindow()))
+        app.navigation().setConsoleVisible(false);
     window->takeSnapshot();
 }
 

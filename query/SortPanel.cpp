@@ -1,7 +1,7 @@
 #include "query/SortPanel.h"
 
+#include "base/Matrix.h"
 #include "core/App.h"
-#include "core/Matrix.h"
 #include "core/OptionButton.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"

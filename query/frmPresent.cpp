@@ -1,10 +1,9 @@
 #include "query/frmPresent.h"
 
-#include "console/Form1.h"
+#include "base/Matrix.h"
 #include "core/App.h"
 #include "core/ClickableLabel.h"
-#include "core/Matrix.h"
-#include "files/Loaders.h"
+#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -107,8 +106,8 @@ void frmPresent::present(App& app)
 namespace {
 void hideConsole(App& app)
 {
-    if (QWidget* console = app.forms.find(QStringLiteral("Form1")))
-        console->hide();
+    if (app.forms.isLoaded(App::consoleWindow()))
+        app.navigation().setConsoleVisible(false);
 }
 } // namespace
 
@@ -166,9 +165,7 @@ void frmPresent::backClick()
 {
     leaving_ = true;
     app_.forms.unload<frmPresent>();
-    Form1* console = app_.forms.get<Form1>();
-    console->show();
-    console->focusGrid();
+    app_.navigation().showConsole(true);
 }
 
 void frmPresent::exitAllClick()
@@ -181,7 +178,7 @@ void frmPresent::homeClick()
 {
     leaving_ = true;
     app_.forms.unload<frmPresent>();
-    showChooser(app_);
+    app_.navigation().showChooser();
 }
 
 void frmPresent::closeEvent(QCloseEvent* event)

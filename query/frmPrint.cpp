@@ -1,9 +1,8 @@
 #include "query/frmPrint.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
 #include "core/MatrixModel.h"
-#include "files/Loaders.h"
+#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -80,16 +79,14 @@ void frmPrint::continueEditClick()
 {
     leaving_ = true;
     app_.forms.unload<frmPrint>();
-    Form1* console = app_.forms.get<Form1>();
-    console->show();
-    console->focusGrid();
+    app_.navigation().showConsole(true);
 }
 
 void frmPrint::homeClick()
 {
     leaving_ = true;
     app_.forms.unload<frmPrint>();
-    showChooser(app_);
+    app_.navigation().showChooser();
 }
 
 void frmPrint::exitClick()

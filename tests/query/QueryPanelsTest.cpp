@@ -1,7 +1,7 @@
 // The sort and find panels in a host window, over the program's matrix.
 
 #include "core/App.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "query/FindPanel.h"
 #include "query/SortPanel.h"
 #include "query/frmPresent.h"

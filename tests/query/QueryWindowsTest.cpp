@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/ClickableLabel.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "query/PrintSnapshot.h"
 #include "query/frmPresent.h"
 #include "query/frmPrint.h"

@@ -1,7 +1,7 @@
 #include "console/Form1.h"
 
-#include "query/FindPanel.h"
-#include "query/SortPanel.h"
+#include "console/FindPanel.h"
+#include "console/SortPanel.h"
 
 #include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
@@ -29,7 +29,6 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
-
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "console/Form1.h"
 
 #include "console/MarkOps.h"
-#include "query/SortPanel.h"
+#include "console/SortPanel.h"
 
 #include "core/App.h"
 #include "core/MatrixModel.h"

@@ -13,17 +13,16 @@
 #include "console/StructureOps.h"
 #include "console/frmBook.h"
 
+#include "console/FindPanel.h"
+#include "console/SortPanel.h"
 #include "core/App.h"
 #include "core/MatrixModel.h"
+#include "core/Navigation.h"
 #include "core/OptionButton.h"
+#include "core/PrintWindow.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
-#include "query/FindPanel.h"
-#include "query/PrintSnapshot.h"
-#include "query/PrintWindow.h"
-#include "query/SortPanel.h"
-#include "query/frmPresent.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -152,12 +151,12 @@ void Form1::wireQuery()
     };
     onMenu("SORT", [this] { sortPanel_->open(); });
     onMenu("mnuFind", [this] { findPanel_->open(); });
-    onMenu("mnuShow", [this] { tabrix::frmPresent::present(app_); });
-    onMenu("mnuSnapshot", [this] { tabrix::printSnapshot(app_, dialogCancelError_); });
+    onMenu("mnuShow", [this] { app_.navigation().presentMarkedRecord(); });
+    onMenu("mnuSnapshot", [this] { app_.navigation().printSnapshot(dialogCancelError_); });
     findPanel_->closeSortPanel = [this] { sortPanel_->close(); };
     findPanel_->focusGrid = [this] { focusGrid(); };
     connect(findChild<QPushButton*>(QStringLiteral("cmdPrintF")), &QPushButton::clicked, this,
-            [this] { tabrix::printWindow(app_, this); });
+            [this] { printWindow(app_, this); });
 }
 
 void Form1::runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op)
@@ -261,7 +260,7 @@ void Form1::editByRecordClick()
 {
     hide();
     IdentifierOps::editByRecord(matrix_, app_.state);
-    tabrix::frmPresent::present(app_);
+    app_.navigation().presentMarkedRecord();
 }
 
 void Form1::gridAppearanceClick(int item)

@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "base/Matrix.h"
-#include "query/FindPanel.h"
-#include "query/SortPanel.h"
+#include "console/FindPanel.h"
+#include "console/SortPanel.h"
 #include "query/frmPresent.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestApp.h"

@@ -1,11 +1,11 @@
-#include "query/SortPanel.h"
+#include "console/SortPanel.h"
 
 #include "base/Matrix.h"
+#include "console/KeyListModel.h"
 #include "core/App.h"
 #include "core/OptionButton.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
-#include "query/KeyListModel.h"
 #include "query/SortOrder.h"
 
 #include <QGroupBox>

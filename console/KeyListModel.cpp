@@ -1,4 +1,4 @@
-#include "query/KeyListModel.h"
+#include "console/KeyListModel.h"
 
 namespace tabrix {
 

@@ -1,12 +1,12 @@
-#include "query/FindPanel.h"
+#include "console/FindPanel.h"
 
 #include "base/Matrix.h"
 #include "core/App.h"
+#include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "query/FindMatch.h"
 #include "query/SearchPosition.h"
-#include "query/frmPresent.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -109,7 +109,7 @@ void FindPanel::findChanged(bool checked)
             s.MarkCol = result.found->col;
             s.MarkActive = true;
             m.setColor(result.found->row, result.found->col, kRed);
-            frmPresent::present(app_);
+            app_.navigation().presentMarkedRecord();
             chkFind_->setChecked(false);
             chkCase_->setChecked(false);
         } else {

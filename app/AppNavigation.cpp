@@ -3,6 +3,8 @@
 #include "console/Form1.h"
 #include "core/App.h"
 #include "files/frmInput.h"
+#include "query/PrintSnapshot.h"
+#include "query/frmPresent.h"
 #include "startup/frmIntro.h"
 
 #include <QTableView>
@@ -74,4 +76,14 @@ void AppNavigation::showWindow(const QString& name)
         window->raise();
         window->activateWindow();
     }
+}
+
+void AppNavigation::presentMarkedRecord()
+{
+    tabrix::frmPresent::present(app_);
+}
+
+void AppNavigation::printSnapshot(bool cancelRaisesError)
+{
+    tabrix::printSnapshot(app_, cancelRaisesError);
 }

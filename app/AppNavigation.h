@@ -18,6 +18,8 @@ public:
     void leaveConsoleHome() override;
     void goHome() override;
     void showWindow(const QString& name) override;
+    void presentMarkedRecord() override;
+    void printSnapshot(bool cancelRaisesError) override;
 
 private:
     App& app_;

@@ -8,6 +8,8 @@
 #include "files/frmSaveFile.h"
 #include "help/frmAbout.h"
 #include "help/frmHELP.h"
+#include "query/frmPresent.h"
+#include "query/frmPrint.h"
 #include "startup/frmDisclaimer.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
@@ -48,5 +50,7 @@ void composeProgram(App& app)
     forms.add<tabrix::frmCash>(QStringLiteral("frmCash"));
     forms.add<tabrix::frmHELP>(QStringLiteral("frmHELP"));
     forms.add<tabrix::frmAbout>(QStringLiteral("frmAbout"));
+    forms.add<tabrix::frmPresent>(QStringLiteral("frmPresent"));
+    forms.add<tabrix::frmPrint>(QStringLiteral("frmPrint"));
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }

@@ -4,6 +4,7 @@
 #include "core/DriveSeed.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtPrinter.h"
 #include "platform/QtServices.h"
 #include "platform/Settings.h"
 #include "platform/SettingsRegistry.h"
@@ -27,7 +28,9 @@ int main(int argc, char** argv)
     QtLauncher launcher;
     StdRng rng;
     tabrix::SettingsRegistry registry(settings);
-    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry});
+    tabrix::QtPrinter printer(settings, dialogs, clock);
+    dialogs.setPrinter(&printer.device());
+    App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry, printer});
     composeProgram(app);
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.

@@ -1,5 +1,8 @@
 #include "console/Form1.h"
 
+#include "console/FindPanel.h"
+#include "console/SortPanel.h"
+
 #include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
 #include "core/ConsoleData.h"
@@ -285,12 +288,10 @@ void Form1::buildControls()
                         QStringLiteral("No Grid Lines"), QStringLiteral("Grid Lines Flat"),
                         QStringLiteral("Grid Lines Inset"), QStringLiteral("Grid Lines Raised")});
     lstGrid_->hide();
-    lstSort_ = new QListWidget(central);
-    lstSort_->setObjectName(QStringLiteral("lstSort"));
-    lstSort_->hide();
-    lstSorted_ = new QListWidget(central);
-    lstSorted_->setObjectName(QStringLiteral("lstSorted"));
-    lstSorted_->hide();
+    sortPanel_ = new tabrix::SortPanel(app_, central);
+    findPanel_ = new tabrix::FindPanel(app_, grid_, central);
+    left->addWidget(sortPanel_);
+    left->addWidget(findPanel_);
     // Hidden buttons whose actions the menu items "Se&tup" and "&VBA" run.
     addButton(leaving, "cmdFieldOps", QStringLiteral("GRID APPEARENCE"))->hide();
     addButton(leaving, "cmdVBA", QStringLiteral("VBA"),

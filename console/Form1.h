@@ -28,6 +28,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+namespace tabrix {
+class FindPanel;
+class SortPanel;
+} // namespace tabrix
 
 // The data console: the grid CCost holding the matrix, and the operations around it.
 // Controls carry their design names as object names; the operations other windows own are
@@ -110,6 +114,7 @@ private:
     void restoreMatrixDataClick();
     void autoIdClick();
     void editByRecordClick();
+    void wireQuery();
     void gridAppearanceClick(int item);
     void shellOutClick();
     void applyGridFont(const QFont& font);
@@ -124,8 +129,10 @@ private:
     QLabel* corner_ = nullptr;
     QPushButton* cmdTab_ = nullptr;
     QListWidget* lstGrid_ = nullptr;
-    QListWidget* lstSort_ = nullptr;
-    QListWidget* lstSorted_ = nullptr;
+    tabrix::SortPanel* sortPanel_ = nullptr;
+    tabrix::FindPanel* findPanel_ = nullptr;
+    // The common dialog treats Cancel as an error once the appearance list has used it.
+    bool dialogCancelError_ = false;
     ConsoleGridDelegate* gridLook_ = nullptr;
 
     // The cell last entered, so a move raises leave and enter once.

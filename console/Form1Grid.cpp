@@ -4,7 +4,9 @@
 #include "console/CellEntry.h"
 #include "console/ClipboardOps.h"
 #include "console/Form1.h"
+
 #include "console/MarkOps.h"
+#include "console/SortPanel.h"
 
 #include "core/App.h"
 #include "core/MatrixModel.h"
@@ -126,12 +128,11 @@ void Form1::gridMouseRelease(QMouseEvent* event)
 
 void Form1::gridClick()
 {
-    lstSort_->hide();
+    sortPanel_->hideLists();
     lstGrid_->hide();
     MarkOps::gridClicked(matrix_, app_.state, matrix_.Row(), matrix_.Col());
     focusGrid();
-    lstSorted_->hide();
-    lstSort_->hide();
+    sortPanel_->hideLists();
 }
 
 void Form1::matrixCurrentChanged(int row, int col)

@@ -13,10 +13,14 @@
 #include "console/StructureOps.h"
 #include "console/frmBook.h"
 
+#include "console/FindPanel.h"
+#include "console/SortPanel.h"
 #include "core/App.h"
 #include "core/FailureBoundary.h"
 #include "core/MatrixModel.h"
+#include "core/Navigation.h"
 #include "core/OptionButton.h"
+#include "core/PrintWindow.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
@@ -115,6 +119,22 @@ void Form1::wireOperations()
     connect(lstGrid_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { gridAppearanceClick(lstGrid_->row(item)); });
     lstGrid_->viewport()->installEventFilter(this);
+    wireQuery();
+}
+
+void Form1::wireQuery()
+{
+    const auto onMenu = [this](const char* name, auto handler) {
+        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    onMenu("SORT", [this] { sortPanel_->open(); });
+    onMenu("mnuFind", [this] { findPanel_->open(); });
+    onMenu("mnuShow", [this] { app_.navigation().presentMarkedRecord(); });
+    onMenu("mnuSnapshot", [this] { app_.navigation().printSnapshot(dialogCancelError_); });
+    findPanel_->closeSortPanel = [this] { sortPanel_->close(); };
+    findPanel_->focusGrid = [this] { focusGrid(); };
+    connect(findChild<QPushButton*>(QStringLiteral("cmdPrintF")), &QPushButton::clicked, this,
+            [this] { printWindow(app_, this); });
 }
 
 void Form1::runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op)
@@ -216,15 +236,15 @@ void Form1::autoIdClick()
 
 void Form1::editByRecordClick()
 {
+    hide();
     IdentifierOps::editByRecord(matrix_, app_.state);
-    // The record presentation takes over from here once it is built; until then the console stays.
-    showWindow(this);
-    focusGrid();
+    app_.navigation().presentMarkedRecord();
 }
 
 void Form1::gridAppearanceClick(int item)
 {
     Dialogs& dialogs = app_.services.dialogs;
+    dialogCancelError_ = true;
     if (IdentifierOps::applyHeaderItem(matrix_, item)) {
         // The view follows the fixed settings through the model.
     } else if (item == 4) {

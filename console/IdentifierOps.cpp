@@ -26,7 +26,7 @@ void editByRecord(const Matrix& m, WorkingState& s)
 {
     s.MarkRow = m.Row();
     s.MarkCol = m.Col();
-    s.PresentRow = static_cast<std::int16_t>(m.Row());
+    s.PresentRow = m.Row();
     s.MarkActive = true;
     s.MarkNew = true;
     s.NoMarkReported = false;

@@ -33,6 +33,13 @@ public:
     // The window of that name, loaded now when it is not yet; nullptr for an unknown name.
     QWidget* load(const QString& name);
 
+    // A window's name is its class name without the namespace.
+    template <class T> static QString nameOf()
+    {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    }
+
     // The window named after its class, loaded when needed: through its registered factory, or
     // made directly when nobody registered the name.
     template <class T> T* get()
@@ -50,11 +57,6 @@ public:
     template <class T> bool isLoaded() const { return find(nameOf<T>()) != nullptr; }
 
     template <class T> void unload() { unload(nameOf<T>()); }
-    // The class name without its namespace, as the window is known.
-    template <class T> static QString nameOf()
-    {
-        return QString::fromLatin1(T::staticMetaObject.className()).section(QStringLiteral("::"), -1);
-    }
 
     // The loaded window of that name, or nullptr.
     QWidget* find(const QString& name) const;

@@ -33,4 +33,10 @@ public:
 
     // Loads (when needed) and shows a registered window by name, brought forward.
     virtual void showWindow(const QString& name) = 0;
+
+    // SHOW: the record presentation of the marked record, or the message that nothing is marked.
+    virtual void presentMarkedRecord() = 0;
+    // "S&napshot": the printer set-up, then the snapshot window. A cancelled set-up is a failure
+    // only while the console's dialog treats Cancel as an error.
+    virtual void printSnapshot(bool cancelRaisesError) = 0;
 };

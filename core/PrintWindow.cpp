@@ -1,6 +1,19 @@
 #include "core/PrintWindow.h"
 
-void printWindow(App&, QWidget*)
+#include "core/App.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+
+#include <QWidget>
+
+void printWindow(App& app, QWidget* window)
 {
-    // Printing a window's image comes with the printer service; until then the button does nothing.
+    try {
+        if (!window)
+            throw tabrix::PrintError("no window to print");
+        app.services.printer.printWindow(*window);
+    } catch (const tabrix::PrintError&) {
+        // The window stays as it was; printing simply did not happen.
+        app.services.dialogs.message(QStringLiteral("The form could not be printed"));
+    }
 }

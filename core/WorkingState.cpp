@@ -18,7 +18,7 @@ std::string text(bool v)
 {
     return v ? "True" : "False";
 }
-std::string text(std::int16_t v)
+std::string text(int v)
 {
     return std::to_string(v);
 }

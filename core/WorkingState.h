@@ -35,7 +35,7 @@ struct WorkingState {
     std::optional<bool> NoMarkReported;
     bool MarkRequest = false;
 
-    std::int16_t PresentRow = 0;
+    int PresentRow = 0;
 
     // The dragged selection.
     std::optional<int> SelAnchorRow;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 
 // Everything modal the program asks of the user. Forms never open a message box, input box or
 // common dialog themselves; the program uses QtDialogs, tests a scripted double.
@@ -21,6 +22,11 @@ public:
         bool overwritePrompt = false;
         bool hideReadOnly = false;
         bool cancelError = false;
+    };
+
+    // Thrown by a dialog asked to treat Cancel as an error.
+    struct Cancelled : std::runtime_error {
+        using std::runtime_error::runtime_error;
     };
 
     virtual ~Dialogs() = default;
@@ -56,4 +62,17 @@ public:
     {
         message(text, title, icon, Buttons::OK);
     }
+    // The printer set-up dialog, where the user chooses and sets up the printer (or a PDF file).
+    // True when confirmed; on Cancel false, or Cancelled thrown when cancelError is set.
+    bool printerSetup(const QString& title, bool cancelError)
+    {
+        if (choosePrinter(title))
+            return true;
+        if (cancelError)
+            throw Cancelled("the printer set-up was cancelled");
+        return false;
+    }
+
+protected:
+    virtual bool choosePrinter(const QString& title) = 0;
 };

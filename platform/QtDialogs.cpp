@@ -17,6 +17,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -200,4 +202,13 @@ void QtDialogs::longText(const QString& text, const QString& t, Icon icon)
         size = size.boundedTo(screen->availableGeometry().size() * 0.8);
     box.resize(size);
     box.exec();
+}
+
+bool QtDialogs::choosePrinter(const QString& t)
+{
+    if (!printer_)
+        return false;
+    QPrintDialog dialog(printer_, QApplication::activeWindow());
+    dialog.setWindowTitle(title(t));
+    return dialog.exec() == QDialog::Accepted;
 }

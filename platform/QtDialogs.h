@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 
+class QPrinter;
+
 class QtDialogs : public Dialogs {
 public:
     Button message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
@@ -18,7 +20,13 @@ public:
 
     // The folder file dialogs open in.
     void setStartFolder(const QString& folder) { startFolder_ = folder; }
+    // The device the printer set-up dialog sets up (the program's one printer).
+    void setPrinter(QPrinter* printer) { printer_ = printer; }
+
+protected:
+    bool choosePrinter(const QString& title) override;
 
 private:
+    QPrinter* printer_ = nullptr;
     QString startFolder_;
 };

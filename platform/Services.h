@@ -10,6 +10,7 @@ class Launcher;
 class Rng;
 namespace tabrix {
 class Registry;
+class Printer;
 }
 
 // The platform services handed to every window.
@@ -23,4 +24,5 @@ struct Services {
     Launcher& launcher;
     Rng& rng;
     tabrix::Registry& registry;
+    tabrix::Printer& printer;
 };

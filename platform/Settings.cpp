@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <QStandardPaths>
+
 #include <QDir>
 #include <QProcessEnvironment>
 
@@ -62,6 +64,8 @@ void Settings::writeMissingDefaults()
         settings_.setValue(kDriveRoot, defaultDriveRoot());
     if (!settings_.contains(kMasterHash))
         settings_.setValue(kMasterHash, kDefaultMasterHash);
+    if (!settings_.contains(pdfFolderKey()))
+        settings_.setValue(pdfFolderKey(), defaultPdfFolder());
     settings_.sync();
 }
 
@@ -80,4 +84,14 @@ void Settings::remove(const QString& key)
 {
     settings_.remove(key);
     settings_.sync();
+}
+
+QString Settings::pdfFolder() const
+{
+    return value(pdfFolderKey(), defaultPdfFolder());
+}
+
+QString Settings::defaultPdfFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tabrix");
 }

@@ -23,6 +23,11 @@ public:
     // every setting there; values already set are left alone.
     void writeMissingDefaults();
 
+    // Where printouts go as PDF files when there is no printer.
+    QString pdfFolder() const;
+    static QString pdfFolderKey() { return QStringLiteral("printing/pdfFolder"); }
+    static QString defaultPdfFolder();
+
     QString value(const QString& key, const QString& defaultValue = QString()) const;
     void setValue(const QString& key, const QString& value);
     void remove(const QString& key);

@@ -147,7 +147,7 @@ TEST(ScenarioRunner, CountsAndReportsEachCommand)
          5,
          3,
          {"t.scn:9: the program has ended", "t.scn:11: no working-state variable Nothing",
-          "t.scn:12: no printer"}},
+          "t.scn:12: nothing further was printed"}},
         {"files in the scenario folder and on drive C",
          "file C:\\VORN\\Text\\A.txt \"x\\r\\n\"\nexpect file c:\\vorn\\text\\a.TXT \"x\\r\\n\"\n"
          "expect file c:\\vorn\\text\\a.TXT \"x\\n\"\nfile sub/b.txt \"\"\nexpect file sub/b.txt \"\"\n"

@@ -100,7 +100,7 @@ void answerCmd(Ctx& ctx, const Args& a)
     const auto needs = [&](std::size_t n) {
         if (a.size() != n)
             throw ScenarioFailure("usage: answer input \"TEXT\" | input-cancel | button NAME | file PATH | "
-                                  "file-cancel");
+                                  "file-cancel | printer | printer-cancel");
     };
     if (kind == "input") {
         needs(2);
@@ -117,6 +117,9 @@ void answerCmd(Ctx& ctx, const Args& a)
     } else if (kind == "file-cancel") {
         needs(1);
         ctx.env.dialogs.answerFile(std::nullopt);
+    } else if (kind == "printer" || kind == "printer-cancel") {
+        needs(1);
+        ctx.env.dialogs.answerPrinterSetup(kind == "printer");
     } else {
         needs(0);
     }
@@ -302,7 +305,9 @@ ScenarioTable scenarioActions()
         {"clock", {"clock \"yyyy-MM-dd HH:mm:ss\"", 1, 1, clockCmd}},
         {"random", {"random V...", 1, many, randomCmd}},
         {"answer",
-         {"answer input \"TEXT\" | input-cancel | button NAME | file PATH | file-cancel", 1, 2, answerCmd}},
+         {"answer input \"TEXT\" | input-cancel | button NAME | file PATH | file-cancel | printer | "
+          "printer-cancel",
+          1, 2, answerCmd}},
         {"click", {"click FORM.CONTROL", 1, 1, clickCmd}},
         {"set", {"set FORM.CONTROL \"TEXT\"", 2, 2, setCmd}},
         {"select", {"select FORM.CONTROL N [double]", 2, 3, selectCmd}},

@@ -60,6 +60,8 @@ struct ScenarioContext {
     std::size_t inputsChecked = 0;
     std::size_t fileDialogsChecked = 0;
     std::size_t launchesChecked = 0;
+    std::size_t printerSetupsChecked = 0;
+    std::size_t printedChecked = 0;
 
     // The standard folders as they were before this scenario pointed them at its own.
     QByteArray savedConfigHome;

@@ -384,6 +384,18 @@ void runningExp(Ctx& ctx, const Args&)
 }
 
 // The next recorded dialog call of the given kinds after the cursor, which moves past it.
+std::string describePrinted(const tabrix::RecordingPrinter::Entry& e)
+{
+    using Kind = tabrix::RecordingPrinter::Entry::Kind;
+    switch (e.kind) {
+    case Kind::Line: return "the line " + quoteScenarioText(e.text.toStdString());
+    case Kind::NewPage: return "a new page";
+    case Kind::Window: return "the window " + e.text.toStdString();
+    case Kind::EndDocument: return "the end of the document";
+    }
+    return "?";
+}
+
 const Call& nextCall(Ctx& ctx, std::size_t& cursor, std::initializer_list<Kind> kinds, const char* what)
 {
     const auto& calls = ctx.env.dialogs.calls();
@@ -488,9 +500,47 @@ void fileExp(Ctx& ctx, const Args& a)
     same("content of " + a.text(0), a.text(1), f.readAll().toStdString());
 }
 
-void printedExp(Ctx&, const Args&)
+// The next thing printed: a line, a page break, a window's image or the end of a document.
+void printedExp(Ctx& ctx, const Args& a)
 {
-    throw ScenarioFailure("no printer: the program has no printer service yet");
+    using Entry = tabrix::RecordingPrinter::Entry;
+    const auto& entries = ctx.env.printer.entries();
+    const bool keyword = !a.at(0).quoted;
+    if (keyword && a.text(0) == "nothing") {
+        if (ctx.printedChecked < entries.size())
+            throw ScenarioFailure("more was printed: " + describePrinted(entries[ctx.printedChecked]));
+        return;
+    }
+    if (ctx.printedChecked >= entries.size())
+        throw ScenarioFailure("nothing further was printed");
+    const Entry& e = entries[ctx.printedChecked++];
+    if (!keyword) {
+        if (a.size() != 1)
+            throw ScenarioFailure("usage: expect printed \"LINE\"");
+        if (e.kind != Entry::Kind::Line)
+            throw ScenarioFailure("expected the line " + quoteScenarioText(a.text(0)) + ", printed was " +
+                                  describePrinted(e));
+        same("printed line", a.qtext(0), e.text);
+        return;
+    }
+    const std::string& what = a.text(0);
+    const Entry::Kind wanted = what == "page"     ? Entry::Kind::NewPage
+                               : what == "window" ? Entry::Kind::Window
+                               : what == "end"    ? Entry::Kind::EndDocument
+                                                  : throw ScenarioFailure("expect printed \"LINE\" | page | "
+                                                                             "window FORM | end | nothing");
+    if ((wanted == Entry::Kind::Window) != (a.size() == 2))
+        throw ScenarioFailure("usage: expect printed window FORM");
+    if (e.kind != wanted)
+        throw ScenarioFailure("expected " + what + ", printed was " + describePrinted(e));
+    if (wanted == Entry::Kind::Window)
+        same("printed window", a.qtext(1), e.text);
+}
+
+void printerSetupExp(Ctx& ctx, const Args& a)
+{
+    const Call& call = nextCall(ctx, ctx.printerSetupsChecked, {Kind::PrinterSetup}, "printer set-up dialog");
+    same("printer set-up title", a.qtext(0), call.title);
 }
 
 void stateExp(Ctx& ctx, const Args& a)
@@ -543,7 +593,8 @@ ScenarioTable scenarioExpectations()
         {"nomessage", {"expect nomessage", 0, 0, nomessageExp}},
         {"filedialog", {"expect filedialog open|save \"TITLE\" [\"FILTER\"]", 2, 3, filedialogExp}},
         {"file", {"expect file PATH \"CONTENT\"", 2, 2, fileExp}},
-        {"printed", {"expect printed \"LINE\"", 1, 1, printedExp}},
+        {"printed", {"expect printed \"LINE\" | page | window FORM | end | nothing", 1, 2, printedExp}},
+        {"printersetup", {"expect printersetup \"TITLE\"", 1, 1, printerSetupExp}},
         {"state", {"expect state NAME \"VALUE\"", 2, 2, stateExp}},
         {"launched", {"expect launched \"COMMAND LINE\"", 1, 1, launchedExp}},
     };

@@ -31,7 +31,8 @@ ScriptedDialogs::Call ScriptedDialogs::takeCall()
 
 bool ScriptedDialogs::queuesEmpty() const
 {
-    return buttons_.empty() && inputs_.empty() && files_.empty() && fonts_.empty() && colors_.empty();
+    return buttons_.empty() && inputs_.empty() && files_.empty() && fonts_.empty() && colors_.empty() &&
+           printerSetups_.empty();
 }
 
 void ScriptedDialogs::clear()
@@ -41,6 +42,7 @@ void ScriptedDialogs::clear()
     files_.clear();
     fonts_.clear();
     colors_.clear();
+    printerSetups_.clear();
     calls_.clear();
     taken_ = 0;
 }
@@ -129,4 +131,14 @@ std::optional<QColor> ScriptedDialogs::color(const QColor&)
     auto answer = colors_.front();
     colors_.pop_front();
     return answer;
+}
+
+bool ScriptedDialogs::choosePrinter(const QString& title)
+{
+    calls_.push_back(Call{Kind::PrinterSetup, title, title, Icon::None, Buttons::OK, {}, false, {}});
+    if (printerSetups_.empty())
+        throw NoAnswer("no answer queued for the printer set-up \"" + title.toStdString() + "\"");
+    const bool confirmed = printerSetups_.front();
+    printerSetups_.pop_front();
+    return confirmed;
 }

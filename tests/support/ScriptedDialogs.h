@@ -14,7 +14,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color, PrinterSetup };
 
     struct Call {
         Kind kind;
@@ -36,6 +36,8 @@ public:
     void answerFile(std::optional<QString> localPath) { files_.push_back(std::move(localPath)); }
     void answerFont(std::optional<QFont> f) { fonts_.push_back(std::move(f)); }
     void answerColor(std::optional<QColor> c) { colors_.push_back(std::move(c)); }
+    // True: the printer set-up is confirmed; false: cancelled.
+    void answerPrinterSetup(bool confirmed) { printerSetups_.push_back(confirmed); }
 
     // When set, a message with no queued answer gets the first button of its set instead of
     // throwing (OK, Yes, Retry, Abort).
@@ -64,6 +66,9 @@ public:
     void longText(const QString& text, const QString& title, Icon icon) override;
     void setMessageCapacity(TextCapacity capacity) { capacity_ = capacity; }
 
+protected:
+    bool choosePrinter(const QString& title) override;
+
 private:
     std::optional<QString> fileAnswer(Kind kind, const FileRequest& request);
 
@@ -72,6 +77,7 @@ private:
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colors_;
+    std::deque<bool> printerSetups_;
     std::vector<Call> calls_;
     std::size_t taken_ = 0;
     bool defaultButtons_ = false;

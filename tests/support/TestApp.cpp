@@ -19,7 +19,7 @@ QString makeRoot(const QTemporaryDir& dir)
 TestApp::TestApp()
     : settings(dir.path() + QStringLiteral("/config/tabrix/tabrix.ini")), drive(makeRoot(dir)),
       registry(settings, {dir.path() + QStringLiteral("/bin")}),
-      app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry})
+      app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry, printer})
 {
     settings.setDriveRoot(drive.root());
     composeProgram(app);

@@ -4,6 +4,7 @@
 #include "platform/DriveMap.h"
 #include "platform/Settings.h"
 #include "platform/SettingsRegistry.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedServices.h"
 
@@ -36,5 +37,6 @@ public:
     ScriptedRng rng;
     // Looks for system-information programs only in binFolder() (empty until a test fills it).
     tabrix::SettingsRegistry registry;
+    tabrix::RecordingPrinter printer;
     App app;
 };

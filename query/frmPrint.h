@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Matrix.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class App;
+class MatrixModel;
+namespace Ui {
+class frmPrint;
+}
+
+namespace tabrix {
+
+// The snapshot window: a copy of the console's matrix, from which a range of records is printed
+// as the side-by-side record report.
+class frmPrint : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPrint(App& app);
+    ~frmPrint() override;
+
+    // Copies the console's matrix, stripes the records of the last load and shows the window.
+    void takeSnapshot();
+    const Matrix& snapshot() const { return snapshot_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void printNowClick();
+    void continueEditClick();
+    void homeClick();
+    void exitClick();
+    void dateTimeClick();
+
+    App& app_;
+    std::unique_ptr<Ui::frmPrint> ui_;
+    Matrix snapshot_;
+    MatrixModel* model_ = nullptr;
+    bool leaving_ = false;
+};
+
+} // namespace tabrix

@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -27,6 +27,10 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 	@if python3 -c 'import pandas' 2>/dev/null; then echo "== against pandas"; bench/run_files_bench.sh $(BUILD); \
 	else echo "(python3-pandas is not installed: the comparison with pandas is skipped)"; fi
+
+# The Debian package build/tabrix_VERSION_amd64.deb (CPack; dependencies from dpkg-shlibdeps).
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

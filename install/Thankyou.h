@@ -1,0 +1,28 @@
+#pragma once
+
+#include "install/InstallerWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class Thankyou;
+}
+
+namespace tabrix::installer {
+
+// The closing text (rtbThankYou), naming where the program now is, and "EXIT" (Command1).
+class Thankyou : public InstallerWindow {
+    Q_OBJECT
+public:
+    // installedFile is the program's Windows name, localFolder the folder that holds it here.
+    Thankyou(const QString& installedFile, const QString& localFolder, QWidget* parent = nullptr);
+    ~Thankyou() override;
+
+signals:
+    void exitClicked();
+
+private:
+    std::unique_ptr<Ui::Thankyou> ui_;
+};
+
+} // namespace tabrix::installer

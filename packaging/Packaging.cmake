@@ -1,0 +1,24 @@
+# What "make package" puts into the Debian package: the programs under /usr/bin, a menu entry and
+# an icon. Package dependencies are computed from the programs' libraries by dpkg-shlibdeps.
+include(GNUInstallDirs)
+
+install(TARGETS tabrix tabrix-install RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tabrix)
+set(CPACK_PACKAGE_VENDOR "The Tabrix developers")
+set(CPACK_PACKAGE_CONTACT "The Tabrix developers <tabrix@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Data entry and analysis of a small database in one grid")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tabrix builds, edits and analyses a small database: one matrix of records and fields in an
+editable grid, typed in or loaded from its own text file, comma-delimited text or an Access
+table, and examined with statistics, forecasting, t-tests, ANOVA, correlation and cash-flow tools.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

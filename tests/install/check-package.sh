@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the programs already built and checks what it holds and what it
+# depends on. Usage: check-package.sh CPACK BUILD_DIR OUT_DIR
+set -euo pipefail
+cpack=$1 build=$2 out=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out" && mkdir -p "$out"
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+  { cat "$out/cpack.log"; fail "cpack did not build the package"; }
+debs=("$out"/tabrix_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one tabrix_*.deb in $out"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+contents=$(dpkg-deb -c "$deb")
+echo "$contents"
+for entry in "-rwxr-xr-x ./usr/bin/tabrix" "-rwxr-xr-x ./usr/bin/tabrix-install" \
+  "-rw-r--r-- ./usr/share/applications/tabrix.desktop" \
+  "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/tabrix.svg"; do
+  mode=${entry%% *} path=${entry#* }
+  grep -Eq -- "^${mode} .* ${path//./\\.}\$" <<<"$contents" || fail "no $path ($mode) in the package"
+done
+
+desktop=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/tabrix.desktop)
+for line in "Type=Application" "Exec=tabrix" "Icon=tabrix" "Categories=Office;Database;"; do
+  grep -qxF "$line" <<<"$desktop" || fail "the desktop entry lacks $line"
+done
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/icons/hicolor/scalable/apps/tabrix.svg |
+  grep -q '<svg' || fail "the icon is not an SVG picture"
+
+info=$(dpkg-deb -I "$deb")
+echo "$info"
+depends=$(sed -n 's/^ Depends: //p' <<<"$info")
+[ -n "$depends" ] || fail "the package declares no dependencies"
+# Computed from the programs' libraries: the C and C++ runtimes, Qt and the libraries Tabrix links.
+for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libsodium[0-9]+' 'libmdb[0-9]+'; do
+  grep -Eq "(^|, )${package}( \(|,|\$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+if grep -Eq -- '-dev( |,|$)' <<<"$depends"; then fail "Depends names a development package: $depends"; fi
+echo "package checked"

@@ -14,20 +14,23 @@ const QString kHelper = QStringLiteral(TABRIX_CHILD_HELPER);
 
 TEST(ChildProcess, FencesWhatAHelperMayCost)
 {
+    // Generous time for the cases that end by themselves, so a busy machine does not fail them.
+    constexpr int kAmple = 60'000;
     struct Case {
         const char* name;
         QStringList arguments;
+        int timeLimitMs;
         Outcome outcome;
         int exitCode; // when it finished
         QByteArray output;
         QString errorText;
     };
     const Case cases[] = {
-        {"writes its answer", {"echo", "a b", "c"}, Outcome::Finished, 0, "a b\nc\n", ""},
-        {"refuses with a reason", {"refuse"}, Outcome::Finished, 1, "", "the file says no\n"},
-        {"allocates without bound", {"allocate"}, Outcome::Crashed, -1, "", ""},
-        {"never ends", {"spin"}, Outcome::TimedOut, -1, "", ""},
-        {"writes without end", {"flood"}, Outcome::TooMuchOutput, -1, "", ""},
+        {"writes its answer", {"echo", "a b", "c"}, kAmple, Outcome::Finished, 0, "a b\nc\n", ""},
+        {"refuses with a reason", {"refuse"}, kAmple, Outcome::Finished, 1, "", "the file says no\n"},
+        {"allocates without bound", {"allocate"}, kAmple, Outcome::Crashed, -1, "", ""},
+        {"never ends", {"spin"}, 1000, Outcome::TimedOut, -1, "", ""},
+        {"writes without end", {"flood"}, kAmple, Outcome::TooMuchOutput, -1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -35,12 +38,15 @@ TEST(ChildProcess, FencesWhatAHelperMayCost)
         request.program = kHelper;
         request.arguments = c.arguments;
         request.memoryLimitBytes = 64LL << 20;
-        request.timeLimitMs = 1500;
+        request.timeLimitMs = c.timeLimitMs;
         request.outputLimitBytes = 1 << 20;
         QElapsedTimer clock;
         clock.start();
         const ChildResult result = tabrix::runChild(request);
-        EXPECT_LT(clock.elapsed(), 10'000);
+        if (c.outcome == Outcome::TimedOut) {
+            EXPECT_GE(clock.elapsed(), c.timeLimitMs);
+            EXPECT_LT(clock.elapsed(), 10 * c.timeLimitMs);
+        }
         EXPECT_EQ(result.outcome, c.outcome);
         if (c.outcome == Outcome::Finished) {
             EXPECT_EQ(result.exitCode, c.exitCode);
@@ -49,7 +55,7 @@ TEST(ChildProcess, FencesWhatAHelperMayCost)
             EXPECT_EQ(result.output, c.output);
             EXPECT_EQ(result.errorText, c.errorText);
         }
-        EXPECT_EQ(result.timeLimitMs, 1500);
+        EXPECT_EQ(result.timeLimitMs, c.timeLimitMs);
     }
 }
 

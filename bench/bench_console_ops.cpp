@@ -3,7 +3,7 @@
 #include "console/ClipboardOps.h"
 #include "console/MarkOps.h"
 #include "console/StructureOps.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "core/WorkingState.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Fills a 20000 x 50 matrix through Matrix, hands it to a table view and scrolls to the end,
 // printing each step's time and the peak memory. Runs offscreen unless a platform is given.
 
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "core/MatrixModel.h"
 
 #include <QApplication>

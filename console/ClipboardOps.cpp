@@ -1,8 +1,9 @@
 #include "console/ClipboardOps.h"
+#include "console/ConsoleMessages.h"
 
+#include "base/Matrix.h"
 #include "console/GridEdit.h"
 #include "console/MarkOps.h"
-#include "core/Matrix.h"
 #include "core/WorkingState.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/OpResult.h"
+#include "base/OpResult.h"
 
 class Matrix;
 struct WorkingState;

@@ -2,13 +2,14 @@
 // the bookmark buttons, AutoID, Edit by Record, the grid appearance list and the shell-out. The
 // work is done by the console's logic; here the results are shown.
 
+#include "base/OpResult.h"
 #include "console/BookmarkOps.h"
 #include "console/ClipboardOps.h"
 #include "console/ConsoleGridDelegate.h"
+#include "console/ConsoleMessages.h"
 #include "console/Form1.h"
 #include "console/IdentifierOps.h"
 #include "console/MarkOps.h"
-#include "console/OpResult.h"
 #include "console/StructureOps.h"
 #include "console/frmBook.h"
 

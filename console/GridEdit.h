@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Matrix.h"
-#include "core/TextTable.h"
+#include "base/Matrix.h"
+#include "base/TextTable.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "console/IdentifierOps.h"
 
+#include "base/Matrix.h"
 #include "console/GridEdit.h"
-#include "core/Matrix.h"
 #include "core/WorkingState.h"
 
 #include <string>

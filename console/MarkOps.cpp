@@ -1,7 +1,8 @@
 #include "console/MarkOps.h"
+#include "console/ConsoleMessages.h"
 
+#include "base/Matrix.h"
 #include "console/GridEdit.h"
-#include "core/Matrix.h"
 #include "core/WorkingState.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 
 #include <QWidget>
 

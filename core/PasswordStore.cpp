@@ -1,8 +1,8 @@
 #include "core/PasswordStore.h"
 
-#include "files/ItemReader.h"
-#include "files/ItemWriter.h"
-#include "files/TextFile.h"
+#include "base/ItemReader.h"
+#include "base/ItemWriter.h"
+#include "base/TextFile.h"
 #include "platform/DriveMap.h"
 
 #include <QDir>

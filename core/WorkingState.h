@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <cstdint>
 #include <optional>

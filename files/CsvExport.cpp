@@ -1,7 +1,7 @@
 #include "files/CsvExport.h"
 
-#include "files/ItemWriter.h"
-#include "files/TextFile.h"
+#include "base/ItemWriter.h"
+#include "base/TextFile.h"
 
 namespace CsvExport {
 

@@ -1,6 +1,6 @@
 #include "files/DelimitedImport.h"
 
-#include "files/TextFile.h"
+#include "base/TextFile.h"
 
 #include <algorithm>
 

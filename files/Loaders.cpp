@@ -1,9 +1,8 @@
 #include "files/Loaders.h"
 
-#include "console/Form1.h"
+#include "base/Matrix.h"
 #include "core/App.h"
-#include "core/Matrix.h"
-#include "core/frmIntro.h"
+#include "core/Navigation.h"
 #include "files/AccessReader.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
@@ -11,8 +10,6 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/DriveMap.h"
-
-#include <QTableView>
 
 #include <algorithm>
 
@@ -32,8 +29,7 @@ QStringList optionNames(const std::vector<std::string>& names)
 
 void clearChooserOptions(App& app, const QStringList& names)
 {
-    if (app.forms.isLoaded<frmIntro>())
-        app.forms.get<frmIntro>()->clearOptions(names);
+    app.navigation().clearChooserOptions(names);
 }
 
 // The clipboards outlive the matrix: a load only makes room, it never empties them.
@@ -54,14 +50,9 @@ std::vector<std::string> from(const std::vector<std::string>& v, std::size_t fir
     return out;
 }
 
-void showConsole(Form1* console)
+void unloadChooser(App& app)
 {
-    console->setEnabled(true);
-    console->grid()->setVisible(true);
-    console->show();
-    console->raise();
-    console->activateWindow();
-    console->focusGrid();
+    app.forms.unload(QStringLiteral("frmIntro"));
 }
 
 Dialogs::FileRequest inputFileRequest(const QString& pattern)
@@ -83,15 +74,6 @@ void openKeyboardWindow(App& app)
     window->activateWindow();
 }
 
-void showChooser(App& app)
-{
-    frmIntro* chooser = app.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::inputOptions());
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
-}
-
 void loadDatabaseFile(App& app)
 {
     WorkingState& s = app.state;
@@ -99,11 +81,11 @@ void loadDatabaseFile(App& app)
         app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
 
     std::optional<DatabaseFile::Contents> contents;
-    Form1* console = nullptr;
+    ConsoleData* console = nullptr;
     if (path) {
         s.Loading = true;
-        console = app.forms.get<Form1>();
-        console->grid()->setVisible(false);
+        console = &app.console();
+        app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
         contents = DatabaseFile::read(*path);
     }
@@ -111,10 +93,10 @@ void loadDatabaseFile(App& app)
         app.services.dialogs.message(QStringLiteral("Input file not prepared for Tabrix"),
                                      QStringLiteral("Unrecoverable Error"), Dialogs::Icon::Critical);
         if (console)
-            console->grid()->setVisible(true);
+            app.navigation().setConsoleGridVisible(true);
         s.Loading = false;
         // Nothing else is on screen on this road: the chooser stays so the user can go on.
-        showChooser(app);
+        app.navigation().showChooser();
         return;
     }
 
@@ -125,7 +107,7 @@ void loadDatabaseFile(App& app)
     s.LoadedFields = F;
 
     TextTable grid = contents->toGrid();
-    Matrix& m = console->matrix();
+    Matrix& m = console->matrix;
     grid(0, 0) = m.cell(0, 0); // the corner is not part of the file
 
     s.RecordIds = std::move(contents->recordIds);
@@ -147,9 +129,9 @@ void loadDatabaseFile(App& app)
     }
     s.NewDatabase = false;
     s.LastLoad = LoadKind::DatabaseFile;
-    showConsole(console);
+    app.navigation().showConsole();
     s.Loading = false;
-    app.forms.unload<frmIntro>();
+    unloadChooser(app);
 }
 
 void importDelimited(App& app, DelimitedOption option)
@@ -181,8 +163,7 @@ void importDelimited(App& app, DelimitedOption option)
     s.LoadedMatrix.resize(rows + 1, cols + 1);
     growClipboards(s, rows + 1, cols + 1);
 
-    Form1* console = app.forms.get<Form1>();
-    Matrix& m = console->matrix();
+    Matrix& m = app.matrix();
     {
         Matrix::Batch batch(m);
         m.assign(std::move(*table));
@@ -192,7 +173,7 @@ void importDelimited(App& app, DelimitedOption option)
     }
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Delimited;
-    showConsole(console);
+    app.navigation().showConsole();
     clearChooserOptions(app, optionNames(settings.clearedOnSuccess));
 }
 
@@ -246,10 +227,10 @@ void importAccess(App& app, const TextTable& source)
     s.LoadedMatrix.resize(R + 2, C + 2);
     growClipboards(s, R + 1, C + 1);
 
-    Form1* console = app.forms.get<Form1>();
-    console->setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
-    console->setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
-    Matrix& m = console->matrix();
+    ConsoleData& console = app.console();
+    console.setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
+    console.setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
+    Matrix& m = console.matrix;
     {
         Matrix::Batch batch(m);
         m.assign(std::move(grid));
@@ -260,6 +241,6 @@ void importAccess(App& app, const TextTable& source)
     }
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Access;
-    app.forms.unload<frmIntro>();
-    showConsole(console);
+    unloadChooser(app);
+    app.navigation().showConsole();
 }

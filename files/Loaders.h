@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 class App;
 
@@ -28,6 +28,3 @@ TextTable readAccessSource(App& app);
 // "MS Access MDB File": copies the table read at chooser load into the console and closes the
 // chooser.
 void importAccess(App& app, const TextTable& source);
-
-// What the "Home" buttons lead to: the chooser, shown, with its input options cleared.
-void showChooser(App& app);

@@ -1,8 +1,8 @@
 #include "files/frmInput.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
-#include "core/Matrix.h"
+#include "core/Navigation.h"
+#include "base/Matrix.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
@@ -194,7 +194,7 @@ void frmInput::recordListTyped()
         records << (p < ui_->lstAssets->count() ? ui_->lstAssets->itemText(p) : QString());
         fields << (p < ui_->lstDests->count() ? ui_->lstDests->itemText(p) : QString());
     }
-    app_.forms.get<Form1>()->appendHiddenNames(records, fields);
+    app_.console().appendChoices(records, fields);
     ui_->lstAssets->setEnabled(true);
 }
 
@@ -264,8 +264,8 @@ void frmInput::enterValues()
     ui_->AddDests->setVisible(true);
     ui_->lstDests->setVisible(true);
     growArrays();
-    Form1* console = app_.forms.get<Form1>();
-    Matrix& m = console->matrix();
+    ConsoleData& console = app_.console();
+    Matrix& m = console.matrix;
     m.resize(records_ + 1, fields_ + 1);
 
     const QString title = QString::number(static_cast<long long>(records_) * fields_);
@@ -287,8 +287,8 @@ void frmInput::enterValues()
     ui_->AddDests->setEnabled(false);
 
     const WorkingState& s = app_.state;
-    console->setRecordNames(entries(s.RecordIds, records_));
-    console->setFieldNames(entries(s.FieldNames, fields_));
+    console.setRecordNames(entries(s.RecordIds, records_));
+    console.setFieldNames(entries(s.FieldNames, fields_));
     {
         Matrix::Batch batch(m);
         for (int j = 0; j <= fields_; ++j)
@@ -304,15 +304,12 @@ void frmInput::enterValues()
     app_.state.LoadedMatrix.resize(records_ + 2, fields_ + 2);
     app_.state.LastLoad = LoadKind::Keyboard;
     app_.state.NewDatabase = false;
-    console->setEnabled(true);
-    console->show();
-    console->raise();
+    app_.navigation().showConsole(false);
 }
 
 void frmInput::editForm()
 {
-    Form1* console = app_.forms.get<Form1>();
-    Matrix& m = console->matrix();
+    Matrix& m = app_.matrix();
     {
         Matrix::Batch batch(m);
         m.resize(records_, fields_);
@@ -328,9 +325,7 @@ void frmInput::editForm()
     ui_->cmdContinue->setVisible(false);
     ui_->AddDests->setVisible(true);
     ui_->lstDests->setVisible(true);
-    console->setEnabled(true);
-    console->show();
-    console->raise();
+    app_.navigation().showConsole(false);
 }
 
 void frmInput::reenterFields()
@@ -365,7 +360,7 @@ void frmInput::home()
 {
     leaving_ = true;
     app_.forms.unload<frmInput>();
-    showChooser(app_);
+    app_.navigation().showChooser();
 }
 
 void frmInput::exitProgram()

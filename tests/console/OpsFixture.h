@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Matrix.h"
+#include "base/Matrix.h"
+#include "console/ConsoleMessages.h"
 #include "core/WorkingState.h"
 
 #include <sstream>

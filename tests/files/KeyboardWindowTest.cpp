@@ -1,6 +1,6 @@
 #include "console/Form1.h"
-#include "core/Matrix.h"
-#include "core/frmIntro.h"
+#include "base/Matrix.h"
+#include "startup/frmIntro.h"
 #include "files/frmInput.h"
 #include "tests/support/TestApp.h"
 

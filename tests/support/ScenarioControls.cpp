@@ -1,5 +1,5 @@
 #include "console/Form1.h"
-#include "core/Matrix.h"
+#include "base/Matrix.h"
 #include "tests/support/ScenarioContext.h"
 
 #include <QAction>

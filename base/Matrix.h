@@ -1,0 +1,110 @@
+#pragma once
+
+#include "base/BgrColor.h"
+#include "base/TextTable.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class OutOfRange : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+// Told about every change so a view can follow; Matrix itself knows nothing of views.
+class MatrixObserver {
+public:
+    virtual ~MatrixObserver() = default;
+    virtual void cellChanged(int row, int col) = 0;
+    virtual void layoutChanged() = 0; // size, fixed settings or many cells at once
+    virtual void currentChanged(int row, int col) = 0;
+};
+
+// The console grid's store: Rows x Cols texts, fixed row/column settings, cell colours,
+// the current cell (Row, Col, Text) and the far corner of the selection (RowSel, ColSel).
+class Matrix {
+public:
+    Matrix(int rows = 10, int cols = 10);
+
+    int Rows() const { return cells_.rows(); }
+    int Cols() const { return cells_.cols(); }
+    void setRows(int rows);
+    void setCols(int cols);
+    void resize(int rows, int cols);
+
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    // The current cell. Setting it outside the grid throws OutOfRange.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void setRow(int r);
+    void setCol(int c);
+    void setCurrent(int r, int c);
+    const std::string& Text() const { return cells_(row_, col_); }
+    void setText(std::string text) { setCell(row_, col_, std::move(text)); }
+
+    int RowSel() const { return rowSel_; }
+    int ColSel() const { return colSel_; }
+    void setRowSel(int r);
+    void setColSel(int c);
+
+    // Direct cell access; throws OutOfRange outside the grid.
+    const std::string& cell(int r, int c) const;
+    void setCell(int r, int c, std::string text);
+    bool contains(int r, int c) const { return cells_.contains(r, c); }
+
+    BgrColor color(int r, int c) const;
+    void setColor(int r, int c, BgrColor color);
+    void setCellBackColor(BgrColor color) { setColor(row_, col_, color); }
+    void resetColors();
+
+    void clear(); // empties every cell, keeps size and colours
+
+    // Structure changes that keep colours travelling with their cells.
+    void insertRow(int before);
+    void removeRow(int r);
+    void insertCol(int before);
+    void removeCol(int c);
+
+    const TextTable& table() const { return cells_; }
+    // Replaces every cell at once (loaders); colours are reset.
+    void assign(TextTable table);
+
+    void setObserver(MatrixObserver* observer) { observer_ = observer; }
+
+    // Holds back per-cell notifications; the outermost guard sends one layout change.
+    class Batch {
+    public:
+        explicit Batch(Matrix& m);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Matrix& m_;
+    };
+
+private:
+    void check(int r, int c) const;
+    void clampCursor();
+    void notifyLayout();
+    void notifyCurrent();
+    std::size_t index(int r, int c) const { return static_cast<std::size_t>(r) * Cols() + c; }
+
+    TextTable cells_;
+    std::vector<BgrColor> colors_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 0;
+    int col_ = 0;
+    int rowSel_ = 0;
+    int colSel_ = 0;
+    MatrixObserver* observer_ = nullptr;
+    int batchDepth_ = 0;
+    bool batchDirty_ = false;
+};

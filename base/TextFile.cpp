@@ -1,0 +1,184 @@
+#include "base/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool checkUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+        } else {
+            return false;
+        }
+        if (i + extra >= n)
+            return false;
+        for (int k = 1; k <= extra; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Windows-1252 code points for 0x80..0x9F; the rest of the upper half is Latin-1.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string fromWindows1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80)
+            out.push_back(ch);
+        else if (c < 0xA0)
+            appendUtf8(out, kCp1252High[c - 0x80]);
+        else
+            appendUtf8(out, c);
+    }
+    return out;
+}
+
+QString systemReason(int code)
+{
+    return code != 0 ? QString::fromLocal8Bit(std::strerror(code))
+                     : QStringLiteral("the file could not be written");
+}
+
+} // namespace
+
+namespace TextFile {
+
+std::string decode(std::string bytes)
+{
+    return checkUtf8(bytes) ? std::move(bytes) : fromWindows1252(bytes);
+}
+
+std::string decodeCopy(std::string_view bytes)
+{
+    return checkUtf8(bytes) ? std::string(bytes) : fromWindows1252(bytes);
+}
+
+std::optional<std::string> read(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (!file.isSequential()) {
+        bytes.resize(static_cast<std::size_t>(file.size()));
+        const qint64 got = file.read(bytes.data(), file.size());
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    } else {
+        bytes = file.readAll().toStdString();
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return decode(std::move(bytes));
+}
+
+bool withText(const QString& path, const std::function<void(std::string_view)>& use, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // A mapping costs a page fault per many pages instead of one per 4 KiB of a copy.
+    if (!file.isSequential() && file.size() > 0) {
+        if (uchar* map = file.map(0, file.size())) {
+            const std::string_view bytes(reinterpret_cast<const char*>(map),
+                                         static_cast<std::size_t>(file.size()));
+            if (checkUtf8(bytes))
+                use(bytes);
+            else
+                use(fromWindows1252(bytes));
+            file.unmap(map);
+            return true;
+        }
+    }
+    file.close();
+    std::optional<std::string> text = read(path, error);
+    if (!text)
+        return false;
+    use(*text);
+    return true;
+}
+
+bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (ownerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A full disk first shows as a short write without an error; writing the rest then fails
+    // with the system's reason, which is what the user needs to see.
+    const char* data = bytes.data();
+    qint64 left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        errno = 0;
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            if (error)
+                *error = file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
+            file.cancelWriting();
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace TextFile

@@ -1,0 +1,23 @@
+#include "startup/StartProcedure.h"
+
+#include "core/App.h"
+#include "platform/Session.h"
+#include "startup/frmLogin.h"
+#include "startup/frmStartup.h"
+
+void runStartProcedure(App& app)
+{
+    frmLogin* login = app.forms.get<frmLogin>();
+    QObject::connect(
+        login, &frmLogin::answered, login,
+        [&app](bool ok) {
+            if (!ok) {
+                app.services.session.endProgram();
+                return;
+            }
+            app.state.MarkActive = false;
+            app.forms.get<frmStartup>()->show();
+        },
+        Qt::SingleShotConnection);
+    login->open();
+}

@@ -11,6 +11,15 @@
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
 #include "startup/frmTabrixInfo.h"
+#include "tools/frmCash.h"
+#include "tools/frmCorrelate.h"
+#include "tools/frmFisher.h"
+#include "tools/frmPassKey.h"
+#include "tools/frmRandom.h"
+#include "tools/frmRndPrimes.h"
+#include "tools/frmSibrel.h"
+#include "tools/frmSumStat.h"
+#include "tools/frmTestM.h"
 
 #include <memory>
 
@@ -26,5 +35,14 @@ void composeProgram(App& app)
     forms.add<frmSaveFile>(QStringLiteral("frmSaveFile"));
     forms.add<Form1>(QStringLiteral("Form1"));
     forms.add<frmBook>(QStringLiteral("frmBook"));
+    forms.add<tabrix::frmSumStat>(QStringLiteral("frmSumStat"));
+    forms.add<tabrix::frmRandom>(QStringLiteral("frmRandom"));
+    forms.add<tabrix::frmRndPrimes>(QStringLiteral("frmRndPrimes"));
+    forms.add<tabrix::frmPassKey>(QStringLiteral("frmPassKey"));
+    forms.add<tabrix::frmSibrel>(QStringLiteral("frmSibrel"));
+    forms.add<tabrix::frmTestM>(QStringLiteral("frmTestM"));
+    forms.add<tabrix::frmFisher>(QStringLiteral("frmFisher"));
+    forms.add<tabrix::frmCorrelate>(QStringLiteral("frmCorrelate"));
+    forms.add<tabrix::frmCash>(QStringLiteral("frmCash"));
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }

@@ -7,6 +7,11 @@ ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(te
     setCursor(Qt::PointingHandCursor);
 }
 
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

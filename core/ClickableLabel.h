@@ -7,6 +7,8 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+    // For a label a form's layout file promotes; its text comes from there.
+    explicit ClickableLabel(QWidget* parent = nullptr);
 
 signals:
     void clicked();

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <map>
+#include <utility>
+
 class MatrixModel;
 class QTableView;
 
@@ -16,6 +19,16 @@ public:
     explicit MatrixGrid(const QString& viewName, QWidget* parent = nullptr);
     ~MatrixGrid() override;
 
+    // Puts a grid where a form's layout has a placeholder view, under the placeholder's name,
+    // which goes.
+    static MatrixGrid* replace(QTableView* placeholder);
+
+    // A tool tip for one cell, in grid coordinates (fixed row 0 and column 0 included); an empty
+    // text removes it.
+    void setToolTip(int row, int col, const QString& text);
+    void clearToolTips();
+    QString toolTip(int row, int col) const;
+
     Matrix& matrix() { return matrix_; }
     const Matrix& matrix() const { return matrix_; }
     MatrixModel* model() const { return model_; }
@@ -25,4 +38,5 @@ private:
     Matrix matrix_;
     MatrixModel* model_ = nullptr;
     QTableView* view_ = nullptr;
+    std::map<std::pair<int, int>, QString> toolTips_;
 };

@@ -5,14 +5,13 @@
 
 #include <QWidget>
 
-
 namespace {
 
 // No key carries the number 9.
 constexpr ToolEntry kTools[] = {
-    {"Save1", "frmRandom"}, {"Save2", "frmRndPrimes"}, {"Save3", "frmPassKey"},
-    {"Save4", "frmSibrel"}, {"Save5", "frmTestM"},     {"Save6", "frmFisher"},
-    {"Save7", "frmCorrelate"}, {"Save8", "frmCash"},   {"Save10", "frmSumStat"},
+    {"Save1", "frmRandom"},    {"Save2", "frmRndPrimes"}, {"Save3", "frmPassKey"},
+    {"Save4", "frmSibrel"},    {"Save5", "frmTestM"},     {"Save6", "frmFisher"},
+    {"Save7", "frmCorrelate"}, {"Save8", "frmCash"},      {"Save10", "frmSumStat"},
 };
 
 } // namespace

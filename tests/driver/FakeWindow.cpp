@@ -82,6 +82,10 @@ FakeWindow::FakeWindow(App& app) : app_(app)
     list->addItems({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma")});
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { say(item->text()); });
 
+    auto* many = add<QListWidget>(body, "lstMany");
+    many->setSelectionMode(QAbstractItemView::MultiSelection);
+    many->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+
     auto* combo = add<QComboBox>(body, "cboPick");
     combo->addItems({QStringLiteral("x"), QStringLiteral("y")});
     connect(combo, &QComboBox::activated, this, [this](int i) { say(QStringLiteral("combo %1").arg(i)); });

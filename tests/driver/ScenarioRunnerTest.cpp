@@ -117,6 +117,16 @@ TEST(ScenarioRunner, CountsAndReportsEachCommand)
          6,
          2,
          {"t.scn:11: FakeWindow.lstItems has no entry 3", "t.scn:12: FakeWindow.lblGo is not a text box"}},
+        {"multiple selection and matching texts",
+         "start\nselect FakeWindow.lstMany 0\nselect FakeWindow.lstMany 2\nselect FakeWindow.lstMany 0\n"
+         "expect selected FakeWindow.lstMany \"2\"\nexpect selected FakeWindow.lstMany \"0|2\"\n"
+         "expect gridmatch FakeWindow.grdOut 1 0 \"b[0-9]\"\nexpect gridmatch FakeWindow.grdOut 1 0 \"b\"\n"
+         "expect gridmatch FakeWindow.grdOut 1 0 \"(\"",
+         2,
+         3,
+         {"t.scn:6: selected entries of FakeWindow.lstMany: expected \"0|2\", got \"2\"",
+          "t.scn:8: FakeWindow.grdOut cell (1, 0): expected text matching \"b\", got \"b0\"",
+          "t.scn:9: not a regular expression: \"(\""}},
         {"menus, toolbars and grids",
          "start\nmenu FakeWindow.mnuGo\nexpect text FakeWindow.lblAnswer \"menu\"\ntoolbar \"Save\"\n"
          "expect text FakeWindow.lblAnswer \"tool Save\"\ntoolbar \"Print\"\nexpect grid FakeWindow.grdOut 1 "

@@ -27,8 +27,9 @@ desktop=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/t
 for line in "Type=Application" "Exec=tabrix" "Icon=tabrix" "Categories=Office;Database;"; do
   grep -qxF "$line" <<<"$desktop" || fail "the desktop entry lacks $line"
 done
-dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/icons/hicolor/scalable/apps/tabrix.svg |
-  grep -q '<svg' || fail "the icon is not an SVG picture"
+# Read the whole icon first: grep -q stops early, and under pipefail tar's broken pipe fails the check.
+icon=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/icons/hicolor/scalable/apps/tabrix.svg)
+grep -q '<svg' <<<"$icon" || fail "the icon is not an SVG picture"
 
 info=$(dpkg-deb -I "$deb")
 echo "$info"

@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 using Args = ScenarioArgs;
@@ -155,6 +158,35 @@ void gridExp(Ctx& ctx, const Args& a)
     same(a.text(0) + " cell " + cellName(r, c), a.text(3), actual);
 }
 
+// The whole text matches the regular expression (for drawn numbers and passwords).
+void matches(const std::string& what, const QString& pattern, const QString& actual)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+    if (!re.isValid())
+        throw ScenarioFailure("not a regular expression: " + quoteScenarioText(pattern.toStdString()));
+    if (!re.match(actual).hasMatch())
+        throw ScenarioFailure(what + ": expected text matching " + quoteScenarioText(pattern.toStdString()) +
+                              ", got " + quoteScenarioText(actual.toStdString()));
+}
+
+void cellmatchExp(Ctx& ctx, const Args& a)
+{
+    const Matrix& m = ctx.console(false).matrix();
+    const int r = a.integer(0, "the row"), c = a.integer(1, "the column");
+    inside(m, r, c);
+    matches("cell " + cellName(r, c), a.qtext(2), QString::fromStdString(m.cell(r, c)));
+}
+
+void gridmatchExp(Ctx& ctx, const Args& a)
+{
+    QAbstractItemView* view = itemView(ctx, a.text(0));
+    const int r = a.integer(1, "the row"), c = a.integer(2, "the column");
+    const Matrix* m = nullptr;
+    const QModelIndex index = gridIndex(view, a.text(0), r, c, &m);
+    const QString actual = m ? QString::fromStdString(m->cell(r, c)) : index.data(Qt::DisplayRole).toString();
+    matches(a.text(0) + " cell " + cellName(r, c), a.qtext(3), actual);
+}
+
 void gridcolorExp(Ctx& ctx, const Args& a)
 {
     QAbstractItemView* view = itemView(ctx, a.text(0));
@@ -170,6 +202,32 @@ void gridcolorExp(Ctx& ctx, const Args& a)
             actual = MatrixModel::fromQColor(v.value<QBrush>().color());
     }
     sameColor(a.text(0) + " cell " + cellName(r, c), a.text(3), actual);
+}
+
+void gridtooltipExp(Ctx& ctx, const Args& a)
+{
+    QAbstractItemView* view = itemView(ctx, a.text(0));
+    const int r = a.integer(1, "the row"), c = a.integer(2, "the column");
+    const Matrix* m = nullptr;
+    QModelIndex index = gridIndex(view, a.text(0), r, c, &m);
+    if (m) {
+        index = static_cast<MatrixModel*>(view->model())->indexOf(r, c);
+        if (!index.isValid())
+            throw ScenarioFailure(a.text(0) + " cell " + cellName(r, c) +
+                                  " is a heading, which has no tool tip");
+    }
+    same(a.text(0) + " tool tip of cell " + cellName(r, c), a.qtext(3),
+         index.data(Qt::ToolTipRole).toString());
+}
+
+// A control painted in its own colour (a label with its background filled); default otherwise.
+void backgroundExp(Ctx& ctx, const Args& a)
+{
+    QWidget* w = ctx.widget(a.text(0));
+    unsigned long long actual = kDefaultColor;
+    if (w->autoFillBackground())
+        actual = MatrixModel::fromQColor(w->palette().color(w->backgroundRole()));
+    sameColor("background of " + a.text(0), a.text(1), actual);
 }
 
 // What the user reads on a control; a window's caption when no control is named.
@@ -227,6 +285,22 @@ void listExp(Ctx& ctx, const Args& a)
             items << view->model()->index(i, column, view->rootIndex()).data().toString();
     }
     same("entries of " + a.text(0), a.qtext(1), items.join(QLatin1Char('|')));
+}
+
+// The selected entries of a list by position, in increasing order.
+void selectedExp(Ctx& ctx, const Args& a)
+{
+    QAbstractItemView* view = itemView(ctx, a.text(0));
+    QList<int> rows;
+    if (view->selectionModel())
+        for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+            if (!rows.contains(index.row()))
+                rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QStringList texts;
+    for (int r : rows)
+        texts << QString::number(r);
+    same("selected entries of " + a.text(0), a.qtext(1), texts.join(QLatin1Char('|')));
 }
 
 // FORM or FORM.CONTROL as the user sees it.
@@ -446,9 +520,14 @@ ScenarioTable scenarioExpectations()
         {"fixed", {"expect fixed FIXEDROWS FIXEDCOLS", 2, 2, fixedExp}},
         {"color", {"expect color R C HEX", 3, 3, colorExp}},
         {"grid", {"expect grid FORM.GRID R C \"TEXT\"", 4, 4, gridExp}},
+        {"cellmatch", {"expect cellmatch R C \"REGEX\"", 3, 3, cellmatchExp}},
+        {"gridmatch", {"expect gridmatch FORM.GRID R C \"REGEX\"", 4, 4, gridmatchExp}},
+        {"selected", {"expect selected FORM.CONTROL \"N|N\"", 2, 2, selectedExp}},
         {"gridcolor", {"expect gridcolor FORM.GRID R C HEX", 4, 4, gridcolorExp}},
         {"text", {"expect text FORM[.CONTROL] \"TEXT\"", 2, 2, textExp}},
         {"tooltip", {"expect tooltip FORM.CONTROL \"TEXT\"", 2, 2, tooltipExp}},
+        {"gridtooltip", {"expect gridtooltip FORM.GRID R C \"TEXT\"", 4, 4, gridtooltipExp}},
+        {"background", {"expect background FORM.CONTROL HEX", 2, 2, backgroundExp}},
         {"list", {"expect list FORM.CONTROL \"A|B|C\"", 2, 2, listExp}},
         {"visible", {"expect visible FORM[.CONTROL]", 1, 1, visibleExp}},
         {"hidden", {"expect hidden FORM[.CONTROL]", 1, 1, hiddenExp}},

@@ -1,0 +1,184 @@
+#include "base/NumberFormat.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tabrix {
+
+namespace {
+
+// Every double has at most 1074 fraction digits and 309 integer digits in its exact decimal form.
+constexpr int kExactDigits = 1074;
+
+int patternDecimals(QStringView pattern)
+{
+    const auto point = pattern.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+}
+
+// Adds one unit in the last place of a string of decimal digits; true when it carries out.
+bool incrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    return true;
+}
+
+} // namespace
+
+QString formatPattern(double value, QStringView pattern)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const int decimals = patternDecimals(pattern);
+
+    static thread_local std::string exact(kExactDigits + 330, '\0');
+    const auto [end, ec] = std::to_chars(exact.data(), exact.data() + exact.size(), std::fabs(value),
+                                         std::chars_format::fixed, kExactDigits);
+    if (ec != std::errc())
+        return nonFiniteText(std::nan(""));
+    const std::string_view text(exact.data(), end - exact.data());
+    const auto point = text.find('.');
+    std::string whole(text.substr(0, point));
+    std::string fraction(text.substr(point + 1, decimals));
+    if (text[point + 1 + decimals] >= '5' && incrementDigits(fraction) && incrementDigits(whole))
+        whole.insert(whole.begin(), '1');
+
+    const bool zero = whole.find_first_not_of('0') == std::string::npos &&
+                      fraction.find_first_not_of('0') == std::string::npos;
+    if (whole == "0" && decimals > 0)
+        whole.clear();
+
+    const QLocale locale;
+    QString out;
+    if (value < 0 && !zero)
+        out += locale.negativeSign();
+    out += QLatin1StringView(whole.data(), static_cast<qsizetype>(whole.size()));
+    if (decimals > 0) {
+        out += locale.decimalPoint();
+        out += QLatin1StringView(fraction.data(), static_cast<qsizetype>(fraction.size()));
+    }
+    return out;
+}
+
+QString formatGeneral(double value)
+{
+    return GeneralWriter()(value);
+}
+
+GeneralWriter::GeneralWriter() : point_(QLocale().decimalPoint().toStdString()) {}
+
+QString GeneralWriter::operator()(double value) const
+{
+    std::string text;
+    appendUtf8(value, text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void GeneralWriter::appendUtf8(double value, std::string& out) const
+{
+    if (!std::isfinite(value)) {
+        out += nonFiniteText(value).toStdString();
+        return;
+    }
+    if (value == 0) {
+        out += '0';
+        return;
+    }
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    const auto point = text.find('.');
+    if (point == std::string_view::npos || point_ == ".") {
+        out += text;
+        return;
+    }
+    out += text.substr(0, point);
+    out += point_;
+    out += text.substr(point + 1);
+}
+
+std::optional<double> parseNumber(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    double v = 0;
+    const QLocale user;
+    if (user.language() != QLocale::C) {
+        v = user.toDouble(trimmed, &ok);
+        if (ok && std::isfinite(v))
+            return v;
+    }
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    v = c.toDouble(trimmed, &ok);
+    if (ok && std::isfinite(v))
+        return v;
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether text is "-"? digits ("." digits)? and nothing else; such a text reads the same under
+// every locale whose decimal point is "." and whose group separator is not.
+bool isPlainDecimal(std::string_view text, bool* hasPoint)
+{
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    bool digits = false;
+    *hasPoint = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !*hasPoint) {
+            *hasPoint = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
+std::optional<double> parseNumber(std::string_view utf8)
+{
+    return NumberReader()(utf8);
+}
+
+NumberReader::NumberReader()
+{
+    const QLocale user;
+    pointIsPlain_ = user.decimalPoint() == QLatin1String(".") && user.groupSeparator() != QLatin1String(".");
+}
+
+std::optional<double> NumberReader::operator()(std::string_view utf8) const
+{
+    bool hasPoint = false;
+    // Digits alone mean the same everywhere; a point needs a locale that reads it as ours.
+    if (isPlainDecimal(utf8, &hasPoint) && (!hasPoint || pointIsPlain_)) {
+        double v = 0;
+        if (std::from_chars(utf8.data(), utf8.data() + utf8.size(), v).ec == std::errc() && std::isfinite(v))
+            return v;
+    }
+    return parseNumber(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+} // namespace tabrix

@@ -1,0 +1,133 @@
+#include "base/NumberFormat.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tabrix {
+namespace {
+
+class NumberFormat : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// Expected texts worked out with Python's decimal module: Decimal(value).quantize(..., ROUND_HALF_UP)
+// on the exact binary value, leading "0" dropped.
+TEST_F(NumberFormat, PatternsRoundShowEveryIntegerDigitAndDropALeadingZero)
+{
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.5, "#####.00", ".50"},
+        {-0.25, "#####.00", "-.25"},
+        {12, "########.000", "12.000"},
+        {0, "########.000", ".000"},
+        {0.125, "#.00", ".13"},   // exact tie: away from zero
+        {-0.125, "#.00", "-.13"}, // and for negatives too
+        {0.375, "#.00", ".38"},
+        {2.675, "#.00", "2.67"},    // stored as 2.67499999...
+        {9.9995, "#.000", "9.999"}, // stored just below the tie
+        {0.9996, "#.000", "1.000"}, // a carry into the integer part
+        {999.9996, "#.000", "1000.000"},
+        {-0.0004, "#.000", ".000"}, // rounds to zero: no minus sign
+        {-0.0, "#.000", ".000"},
+        {1e20, "########.000", "100000000000000000000.000"}, // more digits than the pattern has
+        {123456789012.345678, "########.000", "123456789012.346"},
+        {-1234.5678, "#.0000", "-1234.5678"},
+        {4.571428571428571, "########.000", "4.571"},
+        {-0.87109375, "#######.000", "-.871"},
+        {2.5, "#####", "3"},
+        {0.2, "#####", "0"},
+        {std::numeric_limits<double>::max(), "#.0",
+         "17976931348623157081452742373170435679807056752584499659891747680315726078002853"
+         "87605895586327668781715404589535143824642343213268894641827684675467035375169860"
+         "49910576551282076245490090389328944075868508455133942304583236903222948165808559"
+         "332123348274797826204144723168738177180919299881250404026184124858368.0"},
+        {5e-324, "#.000", ".000"},
+        {std::numeric_limits<double>::infinity(), "#.000", "Infinity"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatPattern(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.value << " by " << c.pattern;
+}
+
+TEST_F(NumberFormat, GeneralTextIsTheShortestUpToFifteenDigits)
+{
+    // Expected texts from Python's '%.15g' % value.
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2.5, "2.5"},
+        {3, "3"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.1 + 0.2, "0.3"},
+        {1e20, "1e+20"},
+        {-4.5, "-4.5"},
+        {123456789012345678.0, "1.23456789012346e+17"},
+        {1e-05, "1e-05"},
+        {0.0001, "0.0001"},
+        {-0.0, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatGeneral(c.value), QString::fromLatin1(c.expected)) << c.value;
+}
+
+TEST_F(NumberFormat, TheUsersDecimalSeparatorIsUsedBothWays)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(formatPattern(-0.25, u"#####.00"), QStringLiteral("-,25"));
+    EXPECT_EQ(formatGeneral(2.5), QStringLiteral("2,5"));
+    EXPECT_EQ(parseNumber(u"2,5"), 2.5);
+    EXPECT_EQ(parseNumber(u"1.500"), 1500.0); // German digit grouping
+    EXPECT_EQ(parseNumber(u"1.5"), 1.5);      // not German: read in the "C" form
+    EXPECT_EQ(parseNumber(std::string_view("1.500")), 1500.0);
+    EXPECT_EQ(parseNumber(std::string_view("-2,5")), -2.5);
+    EXPECT_EQ(parseNumber(std::string_view("17")), 17.0);
+}
+
+TEST_F(NumberFormat, ParsingAcceptsNumbersOnly)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"12", 12.0},
+        {"  -2.5 ", -2.5},
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"1e3", 1000.0},
+        {"1E-2", 0.01},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1 000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e400", std::nullopt},
+        {"0x10", std::nullopt},
+        {"$5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseNumber(QString::fromLatin1(c.text)), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(parseNumber(std::string_view(c.text)), c.expected) << "UTF-8 \"" << c.text << '"';
+    }
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(parseNumber(u"1,000.5"), 1000.5); // the user's grouping is understood
+}
+
+} // namespace
+} // namespace tabrix

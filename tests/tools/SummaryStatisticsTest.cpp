@@ -1,0 +1,166 @@
+#include "tools/SummaryStatistics.h"
+#include "base/NumberFormat.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tabrix {
+namespace {
+
+QString shown(const std::optional<double>& v)
+{
+    return v ? formatPattern(*v, u"########.000") : QStringLiteral("(none)");
+}
+
+class SummaryStatisticsTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// The worked example; every shown text agrees with Python's statistics module
+// (mean, variance, median) and plain sums for the moments.
+TEST_F(SummaryStatisticsTest, WorkedExampleToTheLastDigit)
+{
+    const std::vector<double> x = {2, 4, 4, 4, 5, 5, 7, 9};
+    const SummaryStatistics r = computeSummaryStatistics(x);
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.count, 8u);
+    EXPECT_EQ(shown(r.mean), "5.000");
+    EXPECT_EQ(shown(r.geometricMean), "4.603");
+    EXPECT_EQ(shown(r.harmonicMean), "4.202");
+    EXPECT_EQ(formatGeneral(*r.median), "4.5");
+    EXPECT_EQ(shown(r.variance), "4.571");
+    EXPECT_EQ(shown(r.standardDeviation), "2.138");
+    EXPECT_EQ(shown(r.probableError), "1.442");
+    EXPECT_EQ(shown(r.smallest), "2.000");
+    EXPECT_EQ(shown(r.largest), "9.000");
+    EXPECT_EQ(shown(r.range), "7.000");
+    EXPECT_EQ(shown(r.pearsonianSkewness), ".702");
+    EXPECT_EQ(shown(r.thirdMoment), "5.250");
+    EXPECT_EQ(shown(r.standardizedSkewness), ".537");
+    EXPECT_EQ(shown(r.fourthMoment), "44.500");
+    EXPECT_EQ(shown(r.standardizedKurtosis), "-.871");
+    EXPECT_DOUBLE_EQ(*r.standardizedKurtosis, -0.8706054687500004);
+}
+
+TEST_F(SummaryStatisticsTest, OddCountTakesTheMiddleValue)
+{
+    const std::vector<double> x = {3, 1, 2};
+    const SummaryStatistics r = computeSummaryStatistics(x);
+    EXPECT_EQ(formatGeneral(*r.median), "2");
+    EXPECT_EQ(shown(r.geometricMean), "1.817");
+    EXPECT_EQ(shown(r.harmonicMean), "1.636");
+    EXPECT_EQ(shown(r.fourthMoment), ".667");
+    EXPECT_EQ(shown(r.standardizedKurtosis), "-2.333");
+}
+
+// Geometric and harmonic means need every value positive; the rest is still computed.
+TEST_F(SummaryStatisticsTest, MeansThatNeedPositiveValues)
+{
+    struct Case {
+        std::vector<double> values;
+        bool geometric;
+        bool harmonic;
+    };
+    const Case cases[] = {
+        {{-1, 1, 3}, false, false}, {{0, 1, 2}, false, false},  {{-2, 4}, false, false},
+        {{-2, 2}, false, false},    {{0.00001, 1}, true, true}, {{1, 2}, true, true},
+    };
+    for (const Case& c : cases) {
+        const SummaryStatistics r = computeSummaryStatistics(c.values);
+        EXPECT_EQ(r.geometricPossible, c.geometric) << c.values[0];
+        EXPECT_EQ(r.geometricMean.has_value(), c.geometric) << c.values[0];
+        EXPECT_EQ(r.harmonicPossible, c.harmonic) << c.values[0];
+        EXPECT_EQ(r.harmonicMean.has_value(), c.harmonic) << c.values[0];
+        EXPECT_FALSE(r.failed) << c.values[0];
+        EXPECT_TRUE(r.standardizedKurtosis.has_value()) << c.values[0];
+    }
+    // -1, 1, 3 (Python: variance 4, fourth moment 32/3)
+    const SummaryStatistics r = computeSummaryStatistics(std::vector<double>{-1, 1, 3});
+    EXPECT_EQ(shown(r.variance), "4.000");
+    EXPECT_EQ(shown(r.fourthMoment), "10.667");
+}
+
+TEST_F(SummaryStatisticsTest, EqualValuesStopAfterTheRange)
+{
+    const SummaryStatistics r = computeSummaryStatistics(std::vector<double>{5, 5, 5});
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(shown(r.standardDeviation), ".000");
+    EXPECT_EQ(shown(r.range), ".000");
+    EXPECT_FALSE(r.pearsonianSkewness);
+    EXPECT_FALSE(r.standardizedKurtosis);
+}
+
+// Failures keep the rows computed before them and nothing after.
+TEST_F(SummaryStatisticsTest, ArithmeticFailuresKeepTheEarlierRows)
+{
+    const SummaryStatistics one = computeSummaryStatistics(std::vector<double>{7});
+    EXPECT_TRUE(one.failed);
+    EXPECT_EQ(one.count, 1u);
+    EXPECT_EQ(shown(one.mean), "7.000");
+    EXPECT_EQ(shown(one.harmonicMean), "7.000");
+    EXPECT_EQ(formatGeneral(*one.median), "7");
+    EXPECT_FALSE(one.variance);
+    EXPECT_FALSE(one.smallest);
+
+    const SummaryStatistics none = computeSummaryStatistics({});
+    EXPECT_TRUE(none.failed);
+    EXPECT_EQ(none.count, 0u);
+    EXPECT_FALSE(none.mean);
+
+    const SummaryStatistics sumOverflow = computeSummaryStatistics(std::vector<double>{1e308, 1e308});
+    EXPECT_TRUE(sumOverflow.failed);
+    EXPECT_FALSE(sumOverflow.mean);
+
+    // The fourth powers overflow: mean shown, nothing from the sorted values on.
+    const SummaryStatistics powers = computeSummaryStatistics(std::vector<double>{1e100, -1e100, 3});
+    EXPECT_TRUE(powers.failed);
+    EXPECT_TRUE(powers.mean);
+    EXPECT_FALSE(powers.median);
+    EXPECT_TRUE(powers.sorted.empty());
+
+    // A reciprocal that overflows stops at the harmonic mean.
+    const SummaryStatistics tiny = computeSummaryStatistics(std::vector<double>{1e-310, 1});
+    EXPECT_TRUE(tiny.failed);
+    EXPECT_TRUE(tiny.geometricMean);
+    EXPECT_FALSE(tiny.harmonicMean);
+}
+
+TEST_F(SummaryStatisticsTest, AFieldIsNumericOnlyWhenEveryCellIs)
+{
+    const std::vector<std::string> good = {"1", " 2.5", "-3e2"};
+    const auto values =
+        readNumericField(good.size(), [&](std::size_t i) { return std::string_view(good[i]); });
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (std::vector<double>{1, 2.5, -300}));
+
+    for (const char* bad : {"", "x", "1,5", " "}) {
+        const std::vector<std::string> cells = {"1", bad, "3"};
+        EXPECT_FALSE(
+            readNumericField(cells.size(), [&](std::size_t i) { return std::string_view(cells[i]); }))
+            << '"' << bad << '"';
+    }
+}
+
+TEST_F(SummaryStatisticsTest, ModesListIsInTextOrderWithDuplicates)
+{
+    const SummaryStatistics r = computeSummaryStatistics(std::vector<double>{9, 10, 10, 2});
+    const ModesList modes(r.sorted);
+    EXPECT_EQ(modes.texts(), (QStringList{"10", "10", "2", "9"}));
+    EXPECT_EQ(modes.size(), 4u);
+    EXPECT_EQ(modes.text(0), "10");
+    EXPECT_EQ(modes.text(1), "10");
+    EXPECT_EQ(modes.text(3), "9");
+    EXPECT_EQ(modes.text(4), QString());
+
+    const ModesList mixed(std::vector<double>{-1.5, -0.0, 0, 0.25, 0.25, 1e20});
+    EXPECT_EQ(mixed.texts(), (QStringList{"-1.5", "0", "0", "0.25", "0.25", "1e+20"}));
+}
+
+} // namespace
+} // namespace tabrix

@@ -1,0 +1,63 @@
+#include "tools/ToolForms.h"
+
+#include "base/Matrix.h"
+#include "core/App.h"
+#include "core/MatrixGrid.h"
+#include "core/MatrixModel.h"
+#include "core/Navigation.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+
+namespace tabrix {
+
+void appendFieldList(QListWidget* list, Matrix& matrix)
+{
+    matrix.setRow(0);
+    for (int c = 1; c < matrix.Cols(); ++c) {
+        matrix.setCol(c);
+        list->addItem(QString::fromStdString(matrix.Text()));
+    }
+}
+
+void failTool(App& app, QWidget* window, const ToolFailure& failure)
+{
+    app.services.dialogs.message(failure.text, failure.title, failure.icon);
+    if (failure.closeWindow) {
+        app.forms.unload(window->objectName());
+        app.navigation().showConsole();
+    }
+}
+
+ToolFailure checkDataFailure(bool closeWindow)
+{
+    return {QStringLiteral("Input error - check data and/or matrix dimensions"),
+            QStringLiteral("Input error - correct and continue"), Dialogs::Icon::Critical, closeWindow};
+}
+
+void showFirstColumnInBody(MatrixGrid* grid)
+{
+    grid->matrix().setFixedCols(0);
+    grid->view()->verticalHeader()->hide();
+}
+
+void fitGrid(MatrixGrid* grid)
+{
+    MatrixModel* model = grid->model();
+    // The row headings' width is kept from before the run until their texts are said to change.
+    if (const int rows = model->rowCount(); rows > 0)
+        emit model->headerDataChanged(Qt::Vertical, 0, rows - 1);
+    grid->view()->resizeColumnsToContents();
+}
+
+void setLabelBackground(QLabel* label, BgrColor colour)
+{
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, MatrixModel::toQColor(colour));
+    label->setPalette(palette);
+}
+
+} // namespace tabrix

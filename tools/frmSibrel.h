@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ToolWindow.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class App;
+class MatrixGrid;
+namespace Ui {
+class frmSibrel;
+}
+
+namespace tabrix {
+
+struct SmoothingResult;
+
+// Brown's triple exponential smoothing of one field, with its forecasts and a chart of both.
+class frmSibrel : public QWidget, public ToolLaunch {
+    Q_OBJECT
+public:
+    explicit frmSibrel(App& app);
+    ~frmSibrel() override;
+
+    // Headings and sizes of both grids and the field list, as the toolbar prepares them.
+    void prepareLaunch() override;
+    void chooseField(int index);
+    void smooth();
+
+private:
+    void runSmoothing();
+    void drawChart(const SmoothingResult& result);
+
+    App& app_;
+    std::unique_ptr<Ui::frmSibrel> ui_;
+    MatrixGrid* grdSmoothed_ = nullptr;
+    MatrixGrid* grdFuture_ = nullptr;
+};
+
+} // namespace tabrix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ToolWindow.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class App;
+class QChart;
+class QChartView;
+namespace Ui {
+class frmSumStat;
+}
+
+namespace tabrix {
+
+class ModesListModel;
+struct SummaryStatistics;
+
+// Summary statistics of one numeric field: a click on a field name computes and shows everything,
+// with the field's values in text order (the modes list) and a histogram beside them.
+class frmSumStat : public QWidget, public ToolLaunch {
+    Q_OBJECT
+public:
+    explicit frmSumStat(App& app);
+    ~frmSumStat() override;
+
+    // What the toolbar does before showing the window: the field list refilled from the matrix's
+    // field names, the result labels blanked.
+    void prepareLaunch() override;
+    // The click on field-list position p: the statistics of matrix column p + 1.
+    void computeField(int position);
+
+private:
+    void blankResults();
+    void showStatistics(const SummaryStatistics& s);
+    void drawHistogram(const SummaryStatistics& s);
+
+    App& app_;
+    std::unique_ptr<Ui::frmSumStat> ui_;
+    ModesListModel* modes_ = nullptr;
+    QChartView* histogram_ = nullptr;
+};
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -72,6 +74,12 @@ std::string fromWindows1252(std::string_view bytes)
     return out;
 }
 
+QString systemReason(int code)
+{
+    return code != 0 ? QString::fromLocal8Bit(std::strerror(code))
+                     : QStringLiteral("the file could not be written");
+}
+
 } // namespace
 
 namespace TextFile {
@@ -79,6 +87,11 @@ namespace TextFile {
 std::string decode(std::string bytes)
 {
     return checkUtf8(bytes) ? std::move(bytes) : fromWindows1252(bytes);
+}
+
+std::string decodeCopy(std::string_view bytes)
+{
+    return checkUtf8(bytes) ? std::string(bytes) : fromWindows1252(bytes);
 }
 
 std::optional<std::string> read(const QString& path, QString* error)
@@ -144,11 +157,21 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
     }
     if (ownerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
+    // A full disk first shows as a short write without an error; writing the rest then fails
+    // with the system's reason, which is what the user needs to see.
+    const char* data = bytes.data();
+    qint64 left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        errno = 0;
+        const qint64 written = file.write(data, left);
+        if (written <= 0) {
+            if (error)
+                *error = file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
+            file.cancelWriting();
+            return false;
+        }
+        data += written;
+        left -= written;
     }
     if (!file.commit()) {
         if (error)

@@ -12,6 +12,8 @@
 namespace TextFile {
 
 std::string decode(std::string bytes);
+// The same as a new string, leaving the bytes to the caller (who may wipe them).
+std::string decodeCopy(std::string_view bytes);
 
 // The file's text as UTF-8, or nothing with *error set.
 std::optional<std::string> read(const QString& path, QString* error = nullptr);

@@ -5,10 +5,14 @@
 //   bench_files generate DIR    writes db.txt (20000 x 50), ascii.txt (1999 x 49), excel.csv
 //                               (2999 x 99) into DIR
 //   bench_files CASE FILE...    runs one case: load-db FILE, save-db FILE OUT, import-ascii FILE,
-//                               import-excel FILE, access MDB
+//                               import-excel FILE, access MDB, access-helper MDB (the table read
+//                               by tabrix-mdb-reader in its own process, as the program does)
+#include "files/AccessReader.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
+#include "platform/ChildProcess.h"
+#include "platform/Launcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,6 +158,18 @@ int runCase(const std::string& which, const QString& file, const QString& out)
             const auto grid = AccessTable::read(file, "Orders", &error);
             return grid && grid->rows() > 1;
         });
+    if (which == "access-helper") {
+        struct HelperLauncher : Launcher {
+            bool start(const QString&, WindowState) override { return false; }
+            tabrix::ChildResult run(const tabrix::ChildRequest& r) override { return tabrix::runChild(r); }
+        } launcher;
+        qputenv("PATH", QByteArray(TABRIX_BINARY_DIR ":") + qgetenv("PATH"));
+        return run("access-helper", file, [&] {
+            QString error;
+            const auto grid = tabrix::AccessReader::read(launcher, file, "Orders", &error);
+            return grid && grid->rows() > 1;
+        });
+    }
     std::fprintf(stderr, "unknown case %s\n", which.c_str());
     return 2;
 }
@@ -186,7 +202,8 @@ int main(int argc, char** argv)
          {"load-db " + quoted(d + "/db.txt"),
           "save-db " + quoted(d + "/db.txt") + " " + quoted(d + "/out.txt"),
           "import-ascii " + quoted(d + "/ascii.txt"), "import-excel " + quoted(d + "/excel.csv"),
-          "access " + quoted(QStringLiteral(TABRIX_FIXTURES) + "/nwind.mdb")}) {
+          "access " + quoted(QStringLiteral(TABRIX_FIXTURES) + "/nwind.mdb"),
+          "access-helper " + quoted(QStringLiteral(TABRIX_FIXTURES) + "/nwind.mdb")}) {
         std::fflush(stdout);
         failures += std::system((self + args).c_str()) != 0;
     }

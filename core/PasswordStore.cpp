@@ -6,11 +6,13 @@
 #include "platform/DriveMap.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sodium.h>
 
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -34,6 +36,62 @@ bool sameText(std::string_view a, std::string_view b)
     if (a.empty())
         return true;
     return sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Hashes asking for more than this many times the program's own cost are refused unchecked.
+constexpr unsigned long long kCostCeiling = 4;
+
+// The number after "<key>=" in the parameter part of an Argon2 string, or nothing.
+std::optional<unsigned long long> costParameter(std::string_view hash, std::string_view key)
+{
+    const std::size_t at = hash.find(std::string(key) + "=");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const char* first = hash.data() + at + key.size() + 1;
+    const char* last = hash.data() + hash.size();
+    unsigned long long value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end == first)
+        return std::nullopt;
+    return value;
+}
+
+// The file's bytes, at most PasswordStore::kMaxFileBytes of them. Read without Qt's buffer, so
+// the only copies of a clear-text password are the ones wiped here.
+std::optional<std::string> readPasswordFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    const QString tooLarge =
+        QStringLiteral("the file is damaged (larger than %1 KB)").arg(PasswordStore::kMaxFileBytes / 1024);
+    if (file.size() > PasswordStore::kMaxFileBytes) {
+        *error = tooLarge;
+        return std::nullopt;
+    }
+    std::string raw(static_cast<std::size_t>(PasswordStore::kMaxFileBytes) + 1, '\0');
+    qint64 got = 0;
+    while (got < static_cast<qint64>(raw.size())) {
+        const qint64 n = file.read(raw.data() + got, static_cast<qint64>(raw.size()) - got);
+        if (n < 0) {
+            PasswordStore::wipe(raw);
+            *error = file.errorString();
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > PasswordStore::kMaxFileBytes) {
+        PasswordStore::wipe(raw);
+        *error = tooLarge;
+        return std::nullopt;
+    }
+    std::string text = TextFile::decodeCopy(std::string_view(raw.data(), static_cast<std::size_t>(got)));
+    PasswordStore::wipe(raw);
+    return text;
 }
 
 } // namespace
@@ -66,9 +124,36 @@ std::optional<std::string> PasswordStore::hash(std::string_view password)
     return std::string(out.data());
 }
 
+std::optional<QString> PasswordStore::hashDamage(std::string_view hashString)
+{
+    const QString malformed = QStringLiteral("its hash is not one this program can check");
+    if (!sodiumReady() || hashString.size() >= crypto_pwhash_STRBYTES)
+        return malformed;
+    std::array<char, crypto_pwhash_STRBYTES> stored{};
+    std::memcpy(stored.data(), hashString.data(), hashString.size());
+    // Parses the whole string; -1 for anything that is not a well-formed Argon2id hash.
+    if (crypto_pwhash_str_needs_rehash(stored.data(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+        return malformed;
+    const std::optional<unsigned long long> memoryKiB = costParameter(hashString, "m");
+    const std::optional<unsigned long long> passes = costParameter(hashString, "t");
+    if (!memoryKiB || !passes)
+        return malformed;
+    const unsigned long long maxKiB = kCostCeiling * crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+    const unsigned long long maxPasses = kCostCeiling * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    if (*memoryKiB > maxKiB || *passes > maxPasses)
+        return QStringLiteral("its hash asks for %1 MiB and %2 passes, more than the %3 MiB and %4 passes "
+                              "this program allows")
+            .arg(*memoryKiB / 1024)
+            .arg(*passes)
+            .arg(maxKiB / 1024)
+            .arg(maxPasses);
+    return std::nullopt;
+}
+
 bool PasswordStore::verify(std::string_view hashString, std::string_view password)
 {
-    if (!sodiumReady() || hashString.size() >= crypto_pwhash_STRBYTES)
+    if (hashDamage(hashString))
         return false;
     std::array<char, crypto_pwhash_STRBYTES> stored{};
     std::memcpy(stored.data(), hashString.data(), hashString.size());
@@ -82,26 +167,34 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
         return {Verdict::FirstRun, {}};
 
     QString error;
-    std::optional<std::string> text = TextFile::read(path, &error);
+    std::optional<std::string> text = readPasswordFile(path, &error);
     if (!text)
         return {Verdict::Unreadable, error};
     if (holdsOnlyBlanks(*text)) {
         wipe(*text);
         return {Verdict::Unreadable, QStringLiteral("the file is empty")};
     }
-    std::string item = ItemReader(*text).readText();
+    std::string item = ItemReader::borrowing(*text).readText();
     wipe(*text);
 
     Check result;
     if (isHash(item)) {
+        if (const std::optional<QString> damage = hashDamage(item)) {
+            wipe(item);
+            return {Verdict::Unreadable, QStringLiteral("the file is damaged (%1)").arg(*damage)};
+        }
         result.verdict = verify(item, typed) ? Verdict::Accepted : Verdict::Wrong;
-    } else if (!sameText(item, typed)) {
-        result.verdict = Verdict::Wrong;
     } else {
-        // A file of the older program: keep the password, but as a hash from now on.
-        result.verdict = Verdict::Accepted;
-        if (!store(typed, &error))
-            result.error = error;
+        // A clear-text file of the older program is closed to other users the moment it is seen.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!sameText(item, typed)) {
+            result.verdict = Verdict::Wrong;
+        } else {
+            // Keep the password, but as a hash from now on.
+            result.verdict = Verdict::Accepted;
+            if (!store(typed, &error))
+                result.error = error;
+        }
     }
     wipe(item);
     return result;

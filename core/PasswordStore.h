@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <string>
@@ -42,8 +43,14 @@ public:
 
     // Argon2id hash string (crypto_pwhash_str, interactive limits), or nothing when hashing failed.
     static std::optional<std::string> hash(std::string_view password);
+    // False also for a hash this program refuses to check (see hashDamage).
     static bool verify(std::string_view hashString, std::string_view password);
     static bool isHash(std::string_view item);
+    // Why a stored hash cannot be checked: not a well-formed Argon2id string, or cost limits so far
+    // above the program's own that one attempt would stall the machine. Nothing when it is sound.
+    static std::optional<QString> hashDamage(std::string_view hashString);
+    // A password file is one short item; anything larger is damage, not a password.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
     // Overwrites a copy of a password before it is let go.
     static void wipe(std::string& s);
 

@@ -16,6 +16,10 @@ namespace {
 
 // Long memo texts must not be cut at libmdb's default of 16 KiB.
 constexpr std::size_t kBindSize = 256 * 1024;
+// Access itself allows no more fields in a table.
+constexpr unsigned kMaxColumns = 255;
+// The grid grows from here as rows are read.
+constexpr int kFirstRows = 64;
 
 // Proleptic Gregorian date of a day count from 1970-01-01 (H. Hinnant's civil_from_days).
 void civilFromDays(long long z, long long* year, unsigned* month, unsigned* day)
@@ -101,6 +105,11 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
         return fail(error, databasePath,
                     QStringLiteral("the table \"%1\" cannot be read").arg(QString::fromStdString(tableName)));
 
+    // Counts stored in the file are only claims: nothing is allocated from them beyond what an
+    // Access table can hold, and a count that disagrees with the rows read is damage.
+    const QString damaged = QStringLiteral("the database is damaged");
+    if (def->num_cols > kMaxColumns || def->columns == nullptr || def->columns->len != def->num_cols)
+        return fail(error, databasePath, damaged);
     const int fields = static_cast<int>(def->num_cols);
     std::vector<MdbColumn*> columns(fields);
     std::vector<std::vector<char>> buffers(fields, std::vector<char>(kBindSize));
@@ -110,18 +119,20 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
         mdb_bind_column(def.get(), c + 1, buffers[c].data(), &lengths[c]);
     }
 
-    TextTable grid(static_cast<int>(def->num_rows) + 1, fields + 1);
+    TextTable grid(kFirstRows, fields + 1);
     for (int c = 0; c < fields; ++c)
         grid(0, c + 1) = columns[c]->name;
 
-    int row = 0;
+    long long row = 0;
     while (mdb_fetch_row(def.get())) {
         ++row;
+        if (row > static_cast<long long>(def->num_rows))
+            return fail(error, databasePath, damaged);
         if (row >= grid.rows())
             grid.resize(grid.rows() * 2, grid.cols());
         for (int c = 0; c < fields; ++c) {
             const MdbColumn* col = columns[c];
-            std::string& cell = grid(row, c + 1);
+            std::string& cell = grid(static_cast<int>(row), c + 1);
             if (lengths[c] == 0)
                 continue; // null or empty
             switch (col->col_type) {
@@ -136,7 +147,9 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
             }
         }
     }
-    grid.resize(row + 1, grid.cols());
+    if (row != static_cast<long long>(def->num_rows))
+        return fail(error, databasePath, damaged);
+    grid.resize(static_cast<int>(row) + 1, grid.cols());
     return grid;
 }
 

@@ -3,7 +3,7 @@
 #include "base/Matrix.h"
 #include "core/App.h"
 #include "core/Navigation.h"
-#include "files/AccessTable.h"
+#include "files/AccessReader.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "files/frmInput.h"
@@ -195,7 +195,8 @@ TextTable readAccessSource(App& app)
 {
     QString error;
     const QString local = app.services.drive.toLocal(kAccessDatabase);
-    std::optional<TextTable> table = AccessTable::read(local, kAccessTable, &error);
+    std::optional<TextTable> table =
+        tabrix::AccessReader::read(app.services.launcher, local, kAccessTable, &error);
     if (table && table->rows() >= 1 && table->cols() >= 1)
         return std::move(*table);
     // The user knows the database by its drive-C name, already in the message: give only the reason.

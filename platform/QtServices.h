@@ -36,6 +36,10 @@ public:
 class QtLauncher : public Launcher {
 public:
     bool start(const QString& commandLine, WindowState state) override;
+    tabrix::ChildResult run(const tabrix::ChildRequest& request) override
+    {
+        return tabrix::runChild(request);
+    }
 };
 
 class StdRng : public Rng {

@@ -52,6 +52,11 @@ QString Settings::masterPasswordHash() const
     return settings_.value(kMasterHash, kDefaultMasterHash).toString();
 }
 
+QString Settings::masterPasswordHashKey()
+{
+    return kMasterHash;
+}
+
 void Settings::setMasterPasswordHash(const QString& hash)
 {
     settings_.setValue(kMasterHash, hash);

@@ -17,6 +17,7 @@ public:
 
     // Argon2id hash string of the master password.
     QString masterPasswordHash() const;
+    static QString masterPasswordHashKey();
     void setMasterPasswordHash(const QString& hash);
 
     // Writes the keys that are not in the file yet with their default values, so a user finds

@@ -167,13 +167,24 @@ void frmStartup::lblDisclaimer_Click()
 void frmStartup::LBLvorn_Click()
 {
     Dialogs& dialogs = app_.services.dialogs;
+    Settings& settings = app_.services.settings;
+    const std::string masterHash = settings.masterPasswordHash().toStdString();
+    // Without this the right master password would end the program as a wrong one does, and the
+    // user would never learn why.
+    if (const std::optional<QString> damage = PasswordStore::hashDamage(masterHash)) {
+        dialogs.message(QStringLiteral("The setting %1 in %2 is damaged: %3. Deleting the setting restores "
+                                       "the default master password. Tabrix ends.")
+                            .arg(Settings::masterPasswordHashKey(), settings.filePath(), *damage),
+                        QStringLiteral("Master PW"), Dialogs::Icon::Critical, Dialogs::Buttons::OK);
+        app_.services.session.endProgram();
+        return;
+    }
     std::optional<QString> answer = dialogs.input(QStringLiteral("You Must Enter Your Master Password Now"),
                                                   QStringLiteral("Master PW"), QString(), true);
     std::string master = answer ? answer->toStdString() : std::string();
     if (answer)
         wipePassword(*answer);
-    const bool right =
-        answer && PasswordStore::verify(app_.services.settings.masterPasswordHash().toStdString(), master);
+    const bool right = answer && PasswordStore::verify(masterHash, master);
     PasswordStore::wipe(master);
     if (!right) {
         app_.services.session.endProgram();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -153,6 +155,64 @@ TEST(MasterPassword, DefaultHashIsTheShippedMasterPassword)
     for (const char* wrong : {"quendrily", "Quendril", "Quendrily ", ""})
         EXPECT_FALSE(PasswordStore::verify(hash, wrong)) << wrong;
     EXPECT_FALSE(PasswordStore::verify("not a hash", "Quendrily"));
+}
+
+// A password file is one short item: what is larger, or a hash that cannot be checked or would
+// cost far more than the program's own, is damage and nobody passes. The file is left alone.
+TEST_F(PasswordFile, DamagedFilesAreReportedAndLeftAlone)
+{
+    const std::string good = *PasswordStore::hash("secret");
+    auto withCost = [&](const char* from, const char* to) {
+        std::string h = good;
+        h.replace(h.find(from), std::strlen(from), to);
+        return "\"" + QByteArray::fromStdString(h) + "\"\r\n";
+    };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"one byte over 64 KB", "\"" + QByteArray(PasswordStore::kMaxFileBytes - 2, 'a') + "\"\r\n",
+         "larger than 64 KB"},
+        {"a megabyte of line ends", QByteArray(1 << 20, '\n'), "larger than 64 KB"},
+        {"2 GiB of memory per attempt", withCost("m=65536", "m=2097152"), "asks for 2048 MiB"},
+        {"1000 passes", withCost("t=2", "t=1000"), "and 1000 passes"},
+        {"garbage after the prefix", "\"$argon2id$v=19$m=65536,t=2,p=1$garbage\"\r\n",
+         "not one this program"},
+        {"truncated hash", "\"" + QByteArray::fromStdString(good.substr(0, good.size() - 10)) + "\"\r\n",
+         "not one this program"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.file);
+        const PasswordStore::Check check = store.check("secret");
+        EXPECT_EQ(check.verdict, Verdict::Unreadable);
+        EXPECT_TRUE(check.error.startsWith("the file is damaged")) << check.error.toStdString();
+        EXPECT_TRUE(check.error.contains(c.reason)) << check.error.toStdString();
+        EXPECT_EQ(read(), c.file);
+    }
+    // The limit itself is still a password file (of the older program, in clear text).
+    const std::string longest(static_cast<std::size_t>(PasswordStore::kMaxFileBytes) - 4, 'a');
+    write("\"" + QByteArray::fromStdString(longest) + "\"\r\n");
+    EXPECT_EQ(store.check(longest).verdict, Verdict::Accepted);
+    // The program's own cost, and four times it, are checked as usual.
+    EXPECT_FALSE(PasswordStore::hashDamage(good));
+    std::string ceiling = good;
+    ceiling.replace(ceiling.find("m=65536,t=2"), 11, "m=262144,t=8");
+    EXPECT_FALSE(PasswordStore::hashDamage(ceiling));
+}
+
+TEST_F(PasswordFile, ClearTextFileIsClosedToOthersAsSoonAsItIsSeen)
+{
+    write("\"secret\"\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_EQ(store.check("wrong").verdict, Verdict::Wrong);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(read(), "\"secret\"\r\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,70 @@ TEST_F(AccessImport, DamagedDatabaseIsReported)
     chooseAccess();
     ASSERT_EQ(t.dialogs.messages().size(), 1u);
     EXPECT_EQ(t.app.matrix().Rows(), 50);
+}
+
+// Damaged copies of the sample database: row counts that lie, and two damages on which libmdb
+// itself never ends (catalog properties whose first record is 0 bytes long, so its parser does not
+// move; a property value whose chain of pages leads back to itself, so the reader keeps growing
+// its buffer). Each gives the message naming the database, the empty grid, and a chooser that goes
+// on, and the program itself never runs libmdb.
+TEST_F(AccessImport, DamagedDatabasesAreReportedAndTheChooserGoesOn)
+{
+    QFile fixture(QStringLiteral(TABRIX_FIXTURES "/nwind.mdb"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    auto patched = [&](std::initializer_list<std::pair<int, quint32>> words,
+                       std::initializer_list<std::pair<int, char>> bytes = {}) {
+        QByteArray copy = original;
+        for (const auto& [offset, value] : words)
+            qToLittleEndian(value, copy.data() + offset);
+        for (const auto& [offset, value] : bytes)
+            copy[offset] = value;
+        return copy;
+    };
+    constexpr int kOrdersRowCount = 919564;
+    constexpr int kPage = 2048;
+    const QString damaged = QStringLiteral("the database is damaged");
+    const QString tooLong = QStringLiteral("took longer than 1 s");
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"row count 0xFFFFFFFF", patched({{kOrdersRowCount, 0xFFFFFFFFu}}), damaged},
+        {"row count 0x7FFFFFFF", patched({{kOrdersRowCount, 0x7FFFFFFFu}}), damaged},
+        {"row count 10,000,000", patched({{kOrdersRowCount, 10'000'000u}}), damaged},
+        {"catalog properties that never advance", patched({{1484878, 0u}}), tooLong},
+        // The property value's header becomes a chain starting at page 25 row 0, whose link points
+        // back at itself.
+        {"catalog property chain in a loop",
+         patched({{1461705, 25u << 8}, {25 * kPage + 12, 25u << 8}}, {{1461704, 0}}), tooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp app;
+        // The runaways are stopped after a second; a damaged count is found long before any limit.
+        if (c.reason == tooLong)
+            app.launcher.timeLimitMs = 1000;
+        app.dialogs.setDefaultButtons(true);
+        app.writeFile(kDatabase, c.file);
+        frmIntro* chooser = app.app.forms.get<frmIntro>();
+        const auto msgs = app.dialogs.messages();
+        ASSERT_EQ(msgs.size(), 1u);
+        EXPECT_EQ(msgs[0].text,
+                  QStringLiteral("The table \"Orders\" of the Access database %1 could not be read: %2.")
+                      .arg(kDatabase, c.reason));
+        EXPECT_EQ(msgs[0].icon, Dialogs::Icon::Exclamation);
+
+        // The chooser goes on: the Access option gives the empty grid, another loader still works.
+        chooser->show();
+        chooser->findChild<QRadioButton*>(QStringLiteral("optAccessIn"))->click();
+        TestApp::settle();
+        EXPECT_EQ(app.app.matrix().Rows(), 50);
+        EXPECT_EQ(app.app.matrix().Cols(), 50);
+        EXPECT_FALSE(app.session.ended());
+    }
 }
 
 } // namespace

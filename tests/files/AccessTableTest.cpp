@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 
@@ -116,6 +118,27 @@ TEST(AccessTable, FailuresNameTheFileAndTheReason)
         EXPECT_FALSE(AccessTable::read(c.path, c.table, &error));
         EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
         EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    }
+}
+
+// The row count in the table's definition is only a claim: the rows are counted as they are read,
+// and a claim that disagrees is damage, whatever its size.
+TEST(AccessTable, RowCountThatDisagreesWithThePagesIsDamage)
+{
+    QFile fixture(kFixtures + QStringLiteral("/nwind.mdb"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    constexpr int kOrdersRowCount = 919564;
+    QTemporaryDir dir;
+    for (const quint32 claimed : {0xFFFFFFFFu, 0x7FFFFFFFu, 10'000'000u, 831u, 829u, 0u}) {
+        SCOPED_TRACE(claimed);
+        QByteArray copy = original;
+        qToLittleEndian(claimed, copy.data() + kOrdersRowCount);
+        const QString path = dir.filePath(QStringLiteral("%1.mdb").arg(claimed));
+        writeBytes(path, copy);
+        QString error;
+        EXPECT_FALSE(AccessTable::read(path, "Orders", &error));
+        EXPECT_EQ(error, path + QStringLiteral(": the database is damaged"));
     }
 }
 

@@ -5,10 +5,10 @@
 #include "tests/support/TestApp.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
 echo "$contents"
 for entry in "-rwxr-xr-x ./usr/bin/tabrix" "-rwxr-xr-x ./usr/bin/tabrix-install" \
+  "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-mdb-reader" \
   "-rw-r--r-- ./usr/share/applications/tabrix.desktop" \
   "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/tabrix.svg"; do
   mode=${entry%% *} path=${entry#* }

@@ -368,6 +368,37 @@ TEST_F(Startup, ByVornWithoutTheMasterPasswordEndsAtOnce)
     }
 }
 
+// A damaged master-password setting cannot be checked: the user is told which setting it is and
+// how to get the default back, instead of being shut out as if the password were wrong.
+TEST_F(Startup, ByVornWithADamagedMasterSettingSaysSoAndEnds)
+{
+    const std::string good = t.settings.masterPasswordHash().toStdString();
+    std::string costly = good;
+    costly.replace(costly.find("m=65536"), 7, "m=2097152");
+    for (const std::string& setting : {std::string("not a hash"), costly}) {
+        SCOPED_TRACE(setting);
+        TestApp app;
+        app.settings.setMasterPasswordHash(QString::fromStdString(setting));
+        app.dialogs.setDefaultButtons(true);
+        app.app.forms.get<frmStartup>()->show();
+        QTest::mouseClick(child<QLabel>(app.app.forms.get<frmStartup>(), "LBLvorn"), Qt::LeftButton);
+        // Told at once: a password that cannot be checked is not asked for.
+        ASSERT_EQ(app.dialogs.calls().size(), 1u);
+        const auto messages = app.dialogs.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith(
+            QStringLiteral("The setting security/masterPasswordHash in %1 is damaged: ")
+                .arg(app.settings.filePath())))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.endsWith(
+            "Deleting the setting restores the default master password. Tabrix ends."));
+        EXPECT_EQ(messages[0].title, "Master PW");
+        EXPECT_EQ(messages[0].icon, Icon::Critical);
+        EXPECT_TRUE(app.session.ended());
+        EXPECT_FALSE(QFileInfo::exists(app.local(PasswordStore::windowsPath())));
+    }
+}
+
 TEST_F(Startup, ByVornSetsANewLoginPassword)
 {
     storePassword("old");

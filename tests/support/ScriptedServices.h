@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 class ScriptedSession : public Session {
@@ -56,6 +57,18 @@ public:
             return false;
         started.push_back({commandLine, state});
         return true;
+    }
+    // Helpers really run, so tests see what the program would; a test may tighten the limits.
+    std::optional<qint64> memoryLimitBytes;
+    std::optional<int> timeLimitMs;
+    tabrix::ChildResult run(const tabrix::ChildRequest& request) override
+    {
+        tabrix::ChildRequest limited = request;
+        if (memoryLimitBytes)
+            limited.memoryLimitBytes = *memoryLimitBytes;
+        if (timeLimitMs)
+            limited.timeLimitMs = *timeLimitMs;
+        return tabrix::runChild(limited);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "help/InfoText.h"
 
-#include "files/ItemReader.h"
-#include "files/TextFile.h"
+#include "base/ItemReader.h"
+#include "base/TextFile.h"
 #include "platform/DriveMap.h"
 
 namespace InfoText {

@@ -2,14 +2,19 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
+#include "files/Loaders.h"
 
-void openNewDatabase(App& app)
+bool openNewDatabase(App& app)
 {
+    if (!mayDropMatrix(app))
+        return false;
     WorkingState& state = app.state;
     state.NewDatabase = true;
     Form1* console = app.forms.get<Form1>();
     Matrix& grid = console->matrix();
-    grid.resize(25, 10);
+    // A console left open behind the chooser must not lend its cells to the new database.
+    grid.assign(TextTable(25, 10));
+    grid.setChanged(false);
     state.ColumnClip.assign(26, std::string());
     state.RowClip.assign(11, std::string());
     console->setEnabled(true);
@@ -18,4 +23,5 @@ void openNewDatabase(App& app)
     grid.setFixedRows(0);
     grid.setCurrent(0, 0);
     console->focusGrid();
+    return true;
 }

@@ -1,13 +1,14 @@
 #include "files/Loaders.h"
 
+#include "base/Matrix.h"
 #include "console/Form1.h"
 #include "core/App.h"
-#include "base/Matrix.h"
 #include "core/frmIntro.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "files/frmInput.h"
+#include "files/frmSaveFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/DriveMap.h"
@@ -83,6 +84,28 @@ void openKeyboardWindow(App& app)
     window->activateWindow();
 }
 
+bool mayDropMatrix(App& app)
+{
+    if (!app.forms.isLoaded<Form1>())
+        return true;
+    Form1* console = app.forms.get<Form1>();
+    if (!console->matrix().Changed())
+        return true;
+    const Dialogs::Button answer = app.services.dialogs.message(
+        QStringLiteral("The matrix has changes that are not saved. Save them first?"),
+        QStringLiteral("Unsaved Changes"), Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel);
+    if (answer == Dialogs::Button::No)
+        return true;
+    if (answer == Dialogs::Button::Yes) {
+        console->show();
+        frmSaveFile* save = app.forms.get<frmSaveFile>();
+        save->show();
+        save->raise();
+        save->activateWindow();
+    }
+    return false;
+}
+
 void showChooser(App& app)
 {
     frmIntro* chooser = app.forms.get<frmIntro>();
@@ -94,6 +117,10 @@ void showChooser(App& app)
 
 void loadDatabaseFile(App& app)
 {
+    if (!mayDropMatrix(app)) {
+        clearChooserOptions(app, frmIntro::inputOptions());
+        return;
+    }
     WorkingState& s = app.state;
     const std::optional<QString> path =
         app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
@@ -145,6 +172,7 @@ void loadDatabaseFile(App& app)
         m.assign(std::move(grid));
         m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
     }
+    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::DatabaseFile;
     showConsole(console);
@@ -157,6 +185,10 @@ void importDelimited(App& app, DelimitedOption option)
     WorkingState& s = app.state;
     const DelimitedImport::Settings settings =
         option == DelimitedOption::AsciiText ? DelimitedImport::ascii() : DelimitedImport::excelCsv();
+    if (!mayDropMatrix(app)) {
+        clearChooserOptions(app, optionNames(settings.clearedOnFailure));
+        return;
+    }
     const std::optional<QString> path =
         app.services.dialogs.openFile(inputFileRequest(QString::fromStdString(settings.pattern)));
 
@@ -190,6 +222,7 @@ void importDelimited(App& app, DelimitedOption option)
         m.setFixedRows(settings.fixedRows);
         m.setFixedCols(settings.fixedCols);
     }
+    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Delimited;
     showConsole(console);
@@ -218,6 +251,10 @@ TextTable readAccessSource(App& app)
 
 void importAccess(App& app, const TextTable& source)
 {
+    if (!mayDropMatrix(app)) {
+        clearChooserOptions(app, {QStringLiteral("optAccessIn")});
+        return;
+    }
     WorkingState& s = app.state;
     const int R = std::max(1, source.rows());
     const int C = std::max(1, source.cols());
@@ -257,6 +294,7 @@ void importAccess(App& app, const TextTable& source)
         m.setFixedCols(1);
         m.setFixedRows(1);
     }
+    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Access;
     app.forms.unload<frmIntro>();

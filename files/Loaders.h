@@ -29,5 +29,10 @@ TextTable readAccessSource(App& app);
 // chooser.
 void importAccess(App& app, const TextTable& source);
 
+// Asked wherever the program would end or drop the console's matrix: when the matrix has changes
+// that are not saved, "Yes" opens the save window, "No" goes on and "Cancel" stays. True when
+// the caller may go on (also when there is no console or nothing changed).
+bool mayDropMatrix(App& app);
+
 // What the "Home" buttons lead to: the chooser, shown, with its input options cleared.
 void showChooser(App& app);

@@ -1,8 +1,8 @@
 #include "files/frmSaveFile.h"
 
+#include "base/Matrix.h"
 #include "console/Form1.h"
 #include "core/App.h"
-#include "base/Matrix.h"
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
@@ -98,6 +98,7 @@ void frmSaveFile::save(Format format)
                         Dialogs::Icon::Critical);
         return;
     }
+    app_.matrix().setChanged(false);
     returnToEdit();
 }
 
@@ -121,6 +122,8 @@ void frmSaveFile::home()
 
 void frmSaveFile::exitProgram()
 {
+    if (!mayDropMatrix(app_))
+        return;
     leaving_ = true;
     app_.forms.unload<frmSaveFile>();
     if (app_.forms.isLoaded<Form1>())

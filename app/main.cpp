@@ -1,6 +1,7 @@
+#include "app/Composition.h"
 #include "core/App.h"
 #include "core/DriveSeed.h"
-#include "core/StartProcedure.h"
+#include "startup/StartProcedure.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtServices.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QtLauncher launcher;
     StdRng rng;
     App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng});
+    composeProgram(app);
 
     // A first run (or a tree someone thinned out) gets the shipped folders and texts back.
     const DriveSeed::Result seeded = DriveSeed::seed(drive);

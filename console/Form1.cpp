@@ -2,12 +2,12 @@
 
 #include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
+#include "core/ConsoleData.h"
 #include "core/MatrixModel.h"
-#include "files/Loaders.h"
-#include "files/frmInput.h"
-#include "files/frmSaveFile.h"
+#include "core/Navigation.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
+#include "tools/ToolLauncher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,9 +26,6 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -64,7 +61,7 @@ constexpr ToolButton kToolButtons[] = {
 
 } // namespace
 
-Form1::Form1(App& app) : app_(app), matrix_(10, 10)
+Form1::Form1(App& app) : app_(app), data_(app.openConsole()), matrix_(data_->matrix)
 {
     setWindowTitle(QStringLiteral("Tabrix DATA CONSOLE"));
     QPalette palette = this->palette();
@@ -72,8 +69,6 @@ Form1::Form1(App& app) : app_(app), matrix_(10, 10)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // A new grid's cursor sits on its first cell that is not a header.
-    matrix_.setCurrent(matrix_.FixedRows(), matrix_.FixedCols());
     buildControls();
     buildMenu();
     buildToolbar();
@@ -312,6 +307,9 @@ void Form1::buildControls()
         combo->hide();
     }
 
+    connect(data_.get(), &ConsoleData::namesChanged, this, &Form1::showNameLists);
+    showNameLists();
+
     connectButton("cmdNewLine", &Form1::newLineClick);
     connectButton("cmdPgUp", &Form1::pgUpClick);
     connectButton("cmdPgDn", &Form1::pgDnClick);
@@ -379,40 +377,35 @@ void Form1::toolbarButtonClick(const QString& key)
                                       Dialogs::Icon::Information, Dialogs::Buttons::OK);
         return;
     }
-    const bool known = std::any_of(std::begin(kToolButtons), std::end(kToolButtons),
-                                   [&key](const ToolButton& b) { return key == QLatin1String(b.key); });
-    if (known && launchTool)
-        launchTool(key);
+    launchTool(app_, key);
 }
 
 void Form1::setRecordNames(const std::vector<std::string>& names)
 {
-    fillNameLists(QStringLiteral("List1"), QStringLiteral("cboCInput"), names);
+    data_->setRecordNames(names);
 }
 
 void Form1::setFieldNames(const std::vector<std::string>& names)
 {
-    fillNameLists(QStringLiteral("List2"), QStringLiteral("cboCDests"), names);
+    data_->setFieldNames(names);
 }
 
-void Form1::fillNameLists(const QString& listName, const QString& comboName,
-                          const std::vector<std::string>& names)
+void Form1::showNameLists()
 {
-    QStringList items;
-    for (const std::string& name : names)
-        items << QString::fromStdString(name);
-    auto* list = findChild<QListWidget*>(listName);
-    auto* combo = findChild<QComboBox*>(comboName);
-    list->clear();
-    list->addItems(items);
-    combo->clear();
-    combo->addItems(items);
-}
-
-void Form1::appendHiddenNames(const QStringList& records, const QStringList& fields)
-{
-    findChild<QComboBox*>(QStringLiteral("cboCInput"))->addItems(records);
-    findChild<QComboBox*>(QStringLiteral("cboCDests"))->addItems(fields);
+    auto refill = [this](const char* name, const QStringList& items) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* list = qobject_cast<QListWidget*>(control)) {
+            list->clear();
+            list->addItems(items);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            combo->clear();
+            combo->addItems(items);
+        }
+    };
+    refill("List1", data_->recordList());
+    refill("List2", data_->fieldList());
+    refill("cboCInput", data_->recordChoices());
+    refill("cboCDests", data_->fieldChoices());
 }
 
 void Form1::keyEntryClick()
@@ -434,7 +427,7 @@ void Form1::keyEntryClick()
 void Form1::exitClick()
 {
     // Nothing is saved on the way out; no file stays open between handlers.
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return;
     exiting_ = true;
     app_.forms.unload<Form1>();
@@ -443,12 +436,10 @@ void Form1::exitClick()
 
 void Form1::homeClick()
 {
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return;
     exiting_ = true;
-    app_.forms.unload<Form1>();
-    app_.forms.get<frmInput>()->resetCounts();
-    showChooser(app_);
+    app_.navigation().leaveConsoleHome();
 }
 
 void Form1::saveFileClick()
@@ -457,7 +448,7 @@ void Form1::saveFileClick()
         QStringLiteral("Press Yes to accept and store data,"), QStringLiteral("Continue"),
         Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
     if (answer == Dialogs::Button::Yes)
-        app_.forms.get<frmSaveFile>()->show();
+        app_.navigation().showWindow(QStringLiteral("frmSaveFile"));
     else
         show();
 }

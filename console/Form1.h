@@ -2,6 +2,8 @@
 
 #include "base/Matrix.h"
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QModelIndex>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 class App;
+class ConsoleData;
 class ConsoleGridDelegate;
 class MatrixModel;
 struct OpResult;
@@ -36,21 +39,16 @@ public:
     ~Form1() override;
 
     Matrix& matrix() { return matrix_; }
+    ConsoleData& data() { return *data_; }
     QTableView* grid() const { return grid_; }
     MatrixModel* model() const { return model_; }
     // Gives the grid the keyboard focus (the window must be visible).
     void focusGrid();
 
-    // The hidden name lists: List1/cboCInput shadow the record identifiers, List2/cboCDests the
-    // field names; position k holds the name of record (field) k + 1.
+    // The hidden name lists (ConsoleData's, shown by the hidden controls List1, List2,
+    // cboCInput and cboCDests).
     void setRecordNames(const std::vector<std::string>& names);
     void setFieldNames(const std::vector<std::string>& names);
-    // Appends to cboCInput and cboCDests, as typing into the keyboard window's identifier list does.
-    void appendHiddenNames(const QStringList& records, const QStringList& fields);
-
-    // A toolbar button other than "Toolbar Description", by its key ("Save1".."Save10").
-    // Default: nothing.
-    std::function<void(const QString& key)> launchTool;
 
     // The toolbar's button click, dispatched on the button's key (compared exactly).
     void toolbarButtonClick(const QString& key);
@@ -66,8 +64,8 @@ private:
     void buildControls();
     void buildMenu();
     void buildToolbar();
-    void fillNameLists(const QString& listName, const QString& comboName,
-                       const std::vector<std::string>& names);
+    // Shows the data's hidden name lists in the hidden controls.
+    void showNameLists();
     QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
                            const QString& toolTip = QString());
     QRadioButton* addOption(QLayout* layout, const char* name, const QString& caption,
@@ -119,7 +117,8 @@ private:
     void applyGridLines(int style);
 
     App& app_;
-    Matrix matrix_;
+    std::shared_ptr<ConsoleData> data_;
+    Matrix& matrix_;
     MatrixModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     QLabel* corner_ = nullptr;

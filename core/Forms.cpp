@@ -1,8 +1,33 @@
 #include "core/Forms.h"
 
+#include "core/App.h"
+
 Forms::~Forms()
 {
     unloadAll();
+}
+
+void Forms::add(const QString& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+QWidget* Forms::load(const QString& name)
+{
+    if (QWidget* w = find(name))
+        return w;
+    auto it = factories_.find(name);
+    if (it == factories_.end())
+        return nullptr;
+    QWidget* form = it->second(app_);
+    keep(name, form);
+    return form;
+}
+
+void Forms::keep(const QString& name, QWidget* form)
+{
+    form->setObjectName(name);
+    loaded_[name] = form;
 }
 
 QWidget* Forms::find(const QString& name) const
@@ -18,6 +43,7 @@ void Forms::unload(const QString& name)
         return;
     QPointer<QWidget> w = it->second;
     loaded_.erase(it);
+    app_.windowUnloaded(name);
     if (w) {
         w->hide();
         // A window may unload itself from its own handler: destroy it once that handler is done.
@@ -27,10 +53,13 @@ void Forms::unload(const QString& name)
 
 void Forms::unloadAll()
 {
-    for (auto& [name, w] : loaded_)
+    auto loaded = std::move(loaded_);
+    loaded_.clear();
+    for (auto& [name, w] : loaded) {
+        app_.windowUnloaded(name);
         if (w)
             delete w.data();
-    loaded_.clear();
+    }
 }
 
 QStringList Forms::loadedNames() const

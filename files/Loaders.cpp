@@ -1,19 +1,15 @@
 #include "files/Loaders.h"
 
 #include "base/Matrix.h"
-#include "console/Form1.h"
 #include "core/App.h"
-#include "core/frmIntro.h"
+#include "core/Navigation.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "files/frmInput.h"
-#include "files/frmSaveFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/DriveMap.h"
-
-#include <QTableView>
 
 #include <algorithm>
 
@@ -22,6 +18,9 @@ namespace {
 const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
 const std::string kAccessTable = "Orders";
 constexpr int kEmptySourceSize = 50; // the hidden grid's design size
+// The chooser's options every way back to it clears.
+const QStringList kInputOptions = {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
+                                   QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
 
 QStringList optionNames(const std::vector<std::string>& names)
 {
@@ -33,8 +32,7 @@ QStringList optionNames(const std::vector<std::string>& names)
 
 void clearChooserOptions(App& app, const QStringList& names)
 {
-    if (app.forms.isLoaded<frmIntro>())
-        app.forms.get<frmIntro>()->clearOptions(names);
+    app.navigation().clearChooserOptions(names);
 }
 
 // The clipboards outlive the matrix: a load only makes room, it never empties them.
@@ -55,14 +53,9 @@ std::vector<std::string> from(const std::vector<std::string>& v, std::size_t fir
     return out;
 }
 
-void showConsole(Form1* console)
+void unloadChooser(App& app)
 {
-    console->setEnabled(true);
-    console->grid()->setVisible(true);
-    console->show();
-    console->raise();
-    console->activateWindow();
-    console->focusGrid();
+    app.forms.unload(QStringLiteral("frmIntro"));
 }
 
 Dialogs::FileRequest inputFileRequest(const QString& pattern)
@@ -84,41 +77,10 @@ void openKeyboardWindow(App& app)
     window->activateWindow();
 }
 
-bool mayDropMatrix(App& app)
-{
-    if (!app.forms.isLoaded<Form1>())
-        return true;
-    Form1* console = app.forms.get<Form1>();
-    if (!console->matrix().Changed())
-        return true;
-    const Dialogs::Button answer = app.services.dialogs.message(
-        QStringLiteral("The matrix has changes that are not saved. Save them first?"),
-        QStringLiteral("Unsaved Changes"), Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel);
-    if (answer == Dialogs::Button::No)
-        return true;
-    if (answer == Dialogs::Button::Yes) {
-        console->show();
-        frmSaveFile* save = app.forms.get<frmSaveFile>();
-        save->show();
-        save->raise();
-        save->activateWindow();
-    }
-    return false;
-}
-
-void showChooser(App& app)
-{
-    frmIntro* chooser = app.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::inputOptions());
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
-}
-
 void loadDatabaseFile(App& app)
 {
-    if (!mayDropMatrix(app)) {
-        clearChooserOptions(app, frmIntro::inputOptions());
+    if (!app.navigation().mayDropMatrix()) {
+        clearChooserOptions(app, kInputOptions);
         return;
     }
     WorkingState& s = app.state;
@@ -126,11 +88,11 @@ void loadDatabaseFile(App& app)
         app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
 
     std::optional<DatabaseFile::Contents> contents;
-    Form1* console = nullptr;
+    ConsoleData* console = nullptr;
     if (path) {
         s.Loading = true;
-        console = app.forms.get<Form1>();
-        console->grid()->setVisible(false);
+        console = &app.console();
+        app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
         contents = DatabaseFile::read(*path);
     }
@@ -138,10 +100,10 @@ void loadDatabaseFile(App& app)
         app.services.dialogs.message(QStringLiteral("Input file not prepared for Tabrix"),
                                      QStringLiteral("Unrecoverable Error"), Dialogs::Icon::Critical);
         if (console)
-            console->grid()->setVisible(true);
+            app.navigation().setConsoleGridVisible(true);
         s.Loading = false;
         // Nothing else is on screen on this road: the chooser stays so the user can go on.
-        showChooser(app);
+        app.navigation().showChooser();
         return;
     }
 
@@ -152,7 +114,7 @@ void loadDatabaseFile(App& app)
     s.LoadedFields = F;
 
     TextTable grid = contents->toGrid();
-    Matrix& m = console->matrix();
+    Matrix& m = console->matrix;
     grid(0, 0) = m.cell(0, 0); // the corner is not part of the file
 
     s.RecordIds = std::move(contents->recordIds);
@@ -175,9 +137,9 @@ void loadDatabaseFile(App& app)
     m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::DatabaseFile;
-    showConsole(console);
+    app.navigation().showConsole();
     s.Loading = false;
-    app.forms.unload<frmIntro>();
+    unloadChooser(app);
 }
 
 void importDelimited(App& app, DelimitedOption option)
@@ -185,7 +147,7 @@ void importDelimited(App& app, DelimitedOption option)
     WorkingState& s = app.state;
     const DelimitedImport::Settings settings =
         option == DelimitedOption::AsciiText ? DelimitedImport::ascii() : DelimitedImport::excelCsv();
-    if (!mayDropMatrix(app)) {
+    if (!app.navigation().mayDropMatrix()) {
         clearChooserOptions(app, optionNames(settings.clearedOnFailure));
         return;
     }
@@ -213,8 +175,7 @@ void importDelimited(App& app, DelimitedOption option)
     s.LoadedMatrix.resize(rows + 1, cols + 1);
     growClipboards(s, rows + 1, cols + 1);
 
-    Form1* console = app.forms.get<Form1>();
-    Matrix& m = console->matrix();
+    Matrix& m = app.matrix();
     {
         Matrix::Batch batch(m);
         m.assign(std::move(*table));
@@ -225,7 +186,7 @@ void importDelimited(App& app, DelimitedOption option)
     m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Delimited;
-    showConsole(console);
+    app.navigation().showConsole();
     clearChooserOptions(app, optionNames(settings.clearedOnSuccess));
 }
 
@@ -251,7 +212,7 @@ TextTable readAccessSource(App& app)
 
 void importAccess(App& app, const TextTable& source)
 {
-    if (!mayDropMatrix(app)) {
+    if (!app.navigation().mayDropMatrix()) {
         clearChooserOptions(app, {QStringLiteral("optAccessIn")});
         return;
     }
@@ -282,10 +243,10 @@ void importAccess(App& app, const TextTable& source)
     s.LoadedMatrix.resize(R + 2, C + 2);
     growClipboards(s, R + 1, C + 1);
 
-    Form1* console = app.forms.get<Form1>();
-    console->setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
-    console->setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
-    Matrix& m = console->matrix();
+    ConsoleData& console = app.console();
+    console.setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
+    console.setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
+    Matrix& m = console.matrix;
     {
         Matrix::Batch batch(m);
         m.assign(std::move(grid));
@@ -297,6 +258,6 @@ void importAccess(App& app, const TextTable& source)
     m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Access;
-    app.forms.unload<frmIntro>();
-    showConsole(console);
+    unloadChooser(app);
+    app.navigation().showConsole();
 }

@@ -28,11 +28,3 @@ TextTable readAccessSource(App& app);
 // "MS Access MDB File": copies the table read at chooser load into the console and closes the
 // chooser.
 void importAccess(App& app, const TextTable& source);
-
-// Asked wherever the program would end or drop the console's matrix: when the matrix has changes
-// that are not saved, "Yes" opens the save window, "No" goes on and "Cancel" stays. True when
-// the caller may go on (also when there is no console or nothing changed).
-bool mayDropMatrix(App& app);
-
-// What the "Home" buttons lead to: the chooser, shown, with its input options cleared.
-void showChooser(App& app);

@@ -1,8 +1,8 @@
 #include "files/frmInput.h"
 
 #include "base/Matrix.h"
-#include "console/Form1.h"
 #include "core/App.h"
+#include "core/Navigation.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
@@ -112,7 +112,7 @@ void frmInput::startInput()
     app_.state.MessageTitle = "Input Error";
     // The entry builds its matrix on its own: the console is loaded, but whatever it holds stays
     // until the entry is completed.
-    app_.forms.get<Form1>();
+    app_.console();
 
     const std::optional<int> r =
         askCount(QStringLiteral("INPUT THE NUMBER OF Records"), QStringLiteral("Row Count"), false);
@@ -194,7 +194,7 @@ void frmInput::recordListTyped()
         records << (p < ui_->lstAssets->count() ? ui_->lstAssets->itemText(p) : QString());
         fields << (p < ui_->lstDests->count() ? ui_->lstDests->itemText(p) : QString());
     }
-    app_.forms.get<Form1>()->appendHiddenNames(records, fields);
+    app_.console().appendChoices(records, fields);
     ui_->lstAssets->setEnabled(true);
 }
 
@@ -261,13 +261,13 @@ void frmInput::enterFieldNames()
 
 void frmInput::enterValues()
 {
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return; // the button stays, so the entry can be completed later
     ui_->AddDests->setVisible(true);
     ui_->lstDests->setVisible(true);
     growArrays();
-    Form1* console = app_.forms.get<Form1>();
-    Matrix& m = console->matrix();
+    ConsoleData& console = app_.console();
+    Matrix& m = console.matrix;
 
     const QString title = QString::number(static_cast<long long>(records_) * fields_);
     bool done = false;
@@ -288,8 +288,8 @@ void frmInput::enterValues()
     ui_->AddDests->setEnabled(false);
 
     const WorkingState& s = app_.state;
-    console->setRecordNames(entries(s.RecordIds, records_));
-    console->setFieldNames(entries(s.FieldNames, fields_));
+    console.setRecordNames(entries(s.RecordIds, records_));
+    console.setFieldNames(entries(s.FieldNames, fields_));
     TextTable entered(records_ + 1, fields_ + 1);
     for (int j = 0; j <= fields_; ++j)
         entered(0, j) = s.FieldNames[static_cast<std::size_t>(j)];
@@ -306,17 +306,14 @@ void frmInput::enterValues()
     app_.state.LoadedMatrix.resize(records_ + 2, fields_ + 2);
     app_.state.LastLoad = LoadKind::Keyboard;
     app_.state.NewDatabase = false;
-    console->setEnabled(true);
-    console->show();
-    console->raise();
+    app_.navigation().showConsole(false);
 }
 
 void frmInput::editForm()
 {
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return;
-    Form1* console = app_.forms.get<Form1>();
-    Matrix& m = console->matrix();
+    Matrix& m = app_.matrix();
     {
         Matrix::Batch batch(m);
         m.assign(TextTable(records_, fields_));
@@ -333,9 +330,7 @@ void frmInput::editForm()
     ui_->cmdContinue->setVisible(false);
     ui_->AddDests->setVisible(true);
     ui_->lstDests->setVisible(true);
-    console->setEnabled(true);
-    console->show();
-    console->raise();
+    app_.navigation().showConsole(false);
 }
 
 void frmInput::reenterFields()
@@ -371,12 +366,12 @@ void frmInput::home()
 {
     leaving_ = true;
     app_.forms.unload<frmInput>();
-    showChooser(app_);
+    app_.navigation().showChooser();
 }
 
 void frmInput::exitProgram()
 {
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return;
     leaving_ = true;
     app_.forms.unload<frmInput>();

@@ -1,8 +1,8 @@
 #include "files/frmSaveFile.h"
 
 #include "base/Matrix.h"
-#include "console/Form1.h"
 #include "core/App.h"
+#include "core/Navigation.h"
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
@@ -67,7 +67,7 @@ bool frmSaveFile::confirmAmbiguousCells()
 
 void frmSaveFile::save(Format format)
 {
-    Form1* console = app_.forms.get<Form1>();
+    Navigation& navigation = app_.navigation();
     Dialogs& dialogs = app_.services.dialogs;
 
     Dialogs::FileRequest request;
@@ -78,10 +78,10 @@ void frmSaveFile::save(Format format)
     request.hideReadOnly = true;
     request.cancelError = true;
 
-    console->hide();
+    navigation.setConsoleVisible(false);
     const std::optional<QString> path = dialogs.saveFile(request);
     if (path && format == Format::CommaSeparated && !confirmAmbiguousCells()) {
-        console->show();
+        navigation.setConsoleVisible(true);
         return; // the user kept the file as it was
     }
     bool written = false;
@@ -92,7 +92,7 @@ void frmSaveFile::save(Format format)
         written =
             format == Format::Database ? DatabaseFile::write(*path, grid) : CsvExport::write(*path, grid);
     }
-    console->show();
+    navigation.setConsoleVisible(true);
     if (!written) {
         dialogs.message(QStringLiteral(" Unrecoverable file error"), QStringLiteral("Fatal File Error"),
                         Dialogs::Icon::Critical);
@@ -106,10 +106,7 @@ void frmSaveFile::returnToEdit()
 {
     leaving_ = true;
     app_.forms.unload<frmSaveFile>();
-    Form1* console = app_.forms.get<Form1>();
-    console->show();
-    console->raise();
-    console->activateWindow();
+    app_.navigation().showConsole(false);
 }
 
 void frmSaveFile::home()
@@ -117,17 +114,16 @@ void frmSaveFile::home()
     leaving_ = true;
     app_.forms.unload<frmSaveFile>();
     // The console stays open behind the chooser with its matrix.
-    showChooser(app_);
+    app_.navigation().showChooser();
 }
 
 void frmSaveFile::exitProgram()
 {
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return;
     leaving_ = true;
     app_.forms.unload<frmSaveFile>();
-    if (app_.forms.isLoaded<Form1>())
-        app_.forms.get<Form1>()->focusGrid();
+    app_.navigation().focusConsoleGrid();
     app_.services.session.endProgram();
 }
 

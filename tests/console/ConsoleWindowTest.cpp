@@ -1,8 +1,9 @@
 // The console window: its controls, leaving it, the toolbar message and the mouse on the grid.
 
 #include "tests/console/ConsoleFixture.h"
+#include "tools/ToolLauncher.h"
 
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 #include "files/frmSaveFile.h"
 
 #include <QAction>
@@ -178,8 +179,13 @@ TEST_F(ConsoleTest, ToolbarHasTenButtonsAndOnlyTheDescriptionShowsSomething)
                                   " Fisher+Tukey - One Way ANOVA", "Correlation", "Cashflow Analysis",
                                   "Summary Statistics"}));
 
+    // Each tool key opens its window through the registry; record which windows were asked for.
     QStringList launched;
-    console->launchTool = [&launched](const QString& key) { launched << key; };
+    for (const ToolEntry& tool : toolEntries())
+        t.app.forms.add(QString::fromLatin1(tool.window), [&launched, tool](App&) -> QWidget* {
+            launched << QString::fromLatin1(tool.key);
+            return new QWidget;
+        });
     t.dialogs.answerButton(Dialogs::Button::OK);
     toolbar->actions().at(0)->trigger();
     ASSERT_EQ(t.dialogs.calls().size(), 1u);

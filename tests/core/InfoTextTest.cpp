@@ -1,4 +1,4 @@
-#include "help/InfoText.h"
+#include "core/InfoText.h"
 
 #include <gtest/gtest.h>
 

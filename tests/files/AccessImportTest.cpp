@@ -1,6 +1,6 @@
 #include "console/Form1.h"
 #include "base/Matrix.h"
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 #include "tests/support/TestApp.h"
 
 #include <QDir>

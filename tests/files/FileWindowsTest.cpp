@@ -1,6 +1,6 @@
 #include "base/Matrix.h"
 #include "console/Form1.h"
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 #include "files/Loaders.h"
 #include "files/frmSaveFile.h"
 #include "tests/support/TestApp.h"

@@ -1,6 +1,6 @@
 #include "base/Matrix.h"
 #include "console/Form1.h"
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 #include "files/frmInput.h"
 #include "tests/support/TestApp.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/ScenarioRunner.h"
 
-#include "core/StartProcedure.h"
+#include "startup/StartProcedure.h"
 #include "tests/support/ScenarioContext.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "tests/support/TestApp.h"
 
+#include "app/Composition.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@ TestApp::TestApp()
       app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng})
 {
     settings.setDriveRoot(drive.root());
+    composeProgram(app);
 }
 
 TestApp::~TestApp()

@@ -1,9 +1,9 @@
-#include "core/StartProcedure.h"
+#include "startup/StartProcedure.h"
 
 #include "core/App.h"
-#include "core/frmLogin.h"
-#include "core/frmStartup.h"
 #include "platform/Session.h"
+#include "startup/frmLogin.h"
+#include "startup/frmStartup.h"
 
 void runStartProcedure(App& app)
 {

@@ -1,4 +1,4 @@
-#include "core/frmDisclaimer.h"
+#include "startup/frmDisclaimer.h"
 
 #include <QTextEdit>
 #include <QVBoxLayout>

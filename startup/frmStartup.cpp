@@ -1,19 +1,18 @@
-#include "core/frmStartup.h"
+#include "startup/frmStartup.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
 #include "core/ClickableLabel.h"
-#include "core/NewDatabase.h"
-#include "core/NewPassword.h"
 #include "core/PasswordStore.h"
-#include "core/frmDisclaimer.h"
-#include "core/frmIntro.h"
-#include "core/frmLogin.h"
-#include "core/frmTabrixInfo.h"
-#include "help/ShowInfoText.h"
+#include "core/ShowInfoText.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "platform/Settings.h"
+#include "startup/NewDatabase.h"
+#include "startup/NewPassword.h"
+#include "startup/frmDisclaimer.h"
+#include "startup/frmIntro.h"
+#include "startup/frmLogin.h"
+#include "startup/frmTabrixInfo.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "core/frmLogin.h"
+#include "startup/frmLogin.h"
 
 #include "core/App.h"
-#include "core/NewPassword.h"
 #include "core/PasswordStore.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
+#include "startup/NewPassword.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "help/InfoText.h"
+#include "core/InfoText.h"
 
 #include "base/ItemReader.h"
 #include "base/TextFile.h"

@@ -1,4 +1,4 @@
-#include "core/frmTabrixInfo.h"
+#include "startup/frmTabrixInfo.h"
 
 #include <QTextEdit>
 #include <QVBoxLayout>

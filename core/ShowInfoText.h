@@ -12,5 +12,7 @@ class QTextEdit;
 // read gets a message naming it, and the holder stays empty.
 void showInformationText(App& app, QTextEdit* holder, const QString& windowsPath, const QString& title,
                          Dialogs::Icon icon);
+// Without a holder: the text goes to the message box only.
+void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon);
 void showInformationText(App& app, QPlainTextEdit* holder, const QString& windowsPath, const QString& title,
                          Dialogs::Icon icon);

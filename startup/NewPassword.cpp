@@ -1,4 +1,4 @@
-#include "core/NewPassword.h"
+#include "startup/NewPassword.h"
 
 #include "core/App.h"
 #include "core/PasswordStore.h"

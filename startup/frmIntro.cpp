@@ -1,11 +1,11 @@
-#include "core/frmIntro.h"
+#include "startup/frmIntro.h"
 
-#include "console/Form1.h"
 #include "core/App.h"
-#include "core/NewDatabase.h"
+#include "core/Navigation.h"
 #include "core/OptionButton.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
+#include "startup/NewDatabase.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -175,7 +175,7 @@ void frmIntro::cmdPresto_Click()
 
 void frmIntro::cmdExit_Click()
 {
-    if (!mayDropMatrix(app_))
+    if (!app_.navigation().mayDropMatrix())
         return;
     app_.forms.unload<frmIntro>();
     app_.services.session.endProgram();

@@ -1,7 +1,7 @@
-#include "help/ShowInfoText.h"
+#include "core/ShowInfoText.h"
 
 #include "core/App.h"
-#include "help/InfoText.h"
+#include "core/InfoText.h"
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -40,4 +40,9 @@ void showInformationText(App& app, QPlainTextEdit* holder, const QString& window
 {
     show(
         app, [holder](const QString& t) { holder->setPlainText(t); }, windowsPath, title, icon);
+}
+
+void showInformationText(App& app, const QString& windowsPath, const QString& title, Dialogs::Icon icon)
+{
+    show(app, [](const QString&) {}, windowsPath, title, icon);
 }

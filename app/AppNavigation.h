@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Navigation.h"
+
+class App;
+
+// The ways between windows, for the program as composed in this folder.
+class AppNavigation : public Navigation {
+public:
+    explicit AppNavigation(App& app) : app_(app) {}
+
+    void showConsole(bool focusGrid = true) override;
+    void setConsoleVisible(bool visible) override;
+    void setConsoleGridVisible(bool visible) override;
+    void focusConsoleGrid() override;
+    void showChooser() override;
+    void clearChooserOptions(const QStringList& names) override;
+    void leaveConsoleHome() override;
+    void goHome() override;
+    bool mayDropMatrix() override;
+    void showWindow(const QString& name) override;
+
+private:
+    App& app_;
+};

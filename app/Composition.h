@@ -1,0 +1,7 @@
+#pragma once
+
+class App;
+
+// Makes the program whole: registers every window by name with the registry and gives App the
+// ways between windows. Called once, right after App is made.
+void composeProgram(App& app);

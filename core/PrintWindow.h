@@ -1,0 +1,8 @@
+#pragma once
+
+class App;
+class QWidget;
+
+// "Print this form": prints the image of a window with its current contents. The one place
+// every window's print button goes through.
+void printWindow(App& app, QWidget* window);

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Checks the include rules between the program's folders.
+
+- base/ includes nothing of ours but base/.
+- A logic file (a source of tabrix_logic, or its header) includes only base/, the working state,
+  platform interfaces and logic of its own folder.
+- A window file reaches another subsystem's windows only through core/ (the registry and
+  navigation) or app/: it includes no window header of another subsystem folder.
+- No folders include each other, directly or round a circle.
+
+Usage: check_includes.py SOURCE_DIR. Prints every breach and the include counts between folders.
+"""
+import pathlib
+import re
+import sys
+
+FOLDERS = ["app", "base", "core", "startup", "files", "console", "query", "tools", "help", "platform"]
+SUBSYSTEMS = {"startup", "files", "console", "query", "tools", "help"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SOURCES = re.compile(r"target_sources\(\s*(tabrix_logic|tabrix_forms)\s+PRIVATE([^)]*)\)", re.S)
+
+
+def library_of(root):
+    """Maps 'folder/Stem' to the library its source is built into."""
+    lib = {}
+    for folder in FOLDERS:
+        cmake = root / folder / "CMakeLists.txt"
+        if not cmake.exists():
+            continue
+        for target, body in SOURCES.findall(cmake.read_text()):
+            for name in body.split():
+                if name.endswith(".cpp"):
+                    lib[f"{folder}/{name[:-4]}"] = target
+    return lib
+
+
+def is_logic(path, lib):
+    stem = path[: path.rfind(".")]
+    if stem in lib:
+        return lib[stem] == "tabrix_logic"
+    if path.endswith(".cpp"):
+        return False  # a program's own main, in neither library
+    # A header without a source is logic unless it declares a window.
+    return not is_window(ROOT, path)
+
+
+ROOT = pathlib.Path(".")
+
+
+def is_platform_interface(path):
+    return path.startswith("platform/") and not path.split("/")[-1].startswith("Qt")
+
+
+WINDOW_CLASS = re.compile(r"class\s+\w+\s*:\s*public\s+Q\w*(Widget|Window|Dialog)\b")
+
+
+def is_window(root, path):
+    """A header that declares a window class."""
+    f = root / path
+    return path.endswith(".h") and f.exists() and WINDOW_CLASS.search(f.read_text(errors="replace")) is not None
+
+
+def main():
+    global ROOT
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    ROOT = root
+    lib = library_of(root)
+    breaches = []
+    counts = {}
+    for folder in FOLDERS:
+        for f in sorted((root / folder).rglob("*")):
+            if f.suffix not in (".h", ".cpp"):
+                continue
+            path = f.relative_to(root).as_posix()
+            for line in f.read_text(errors="replace").splitlines():
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                target = m.group(1)
+                to = target.split("/")[0]
+                if to not in FOLDERS:
+                    continue  # generated ui_ headers and the like
+                if to != folder:
+                    counts[(folder, to)] = counts.get((folder, to), 0) + 1
+                if folder == "base" and to != "base":
+                    breaches.append(f"{path}: base/ includes {target}")
+                elif is_logic(path, lib) and folder != "base":
+                    allowed = (
+                        to == "base"
+                        or target == "core/WorkingState.h"
+                        or is_platform_interface(target)
+                        or (to == folder and is_logic(target, lib))
+                    )
+                    if not allowed:
+                        breaches.append(f"{path}: logic includes {target}")
+                elif folder != "app" and to in SUBSYSTEMS and to != folder and is_window(root, target):
+                    breaches.append(f"{path}: window includes another subsystem's window {target}")
+    # Circles between folders.
+    graph = {}
+    for a, b in counts:
+        graph.setdefault(a, set()).add(b)
+
+    def reaches(start, goal, seen):
+        for nxt in graph.get(start, ()):
+            if nxt == goal:
+                return True
+            if nxt not in seen:
+                seen.add(nxt)
+                if reaches(nxt, goal, seen):
+                    return True
+        return False
+
+    for a in FOLDERS:
+        for b in graph.get(a, ()):
+            if reaches(b, a, {b}):
+                breaches.append(f"folder circle: {a} -> {b} -> ... -> {a}")
+    for (a, b), n in sorted(counts.items()):
+        print(f"{a} -> {b}: {n}")
+    for b in breaches:
+        print("BREACH", b)
+    return 1 if breaches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

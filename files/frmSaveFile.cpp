@@ -77,6 +77,8 @@ void frmSaveFile::save(Format format)
     request.overwritePrompt = true;
     request.hideReadOnly = true;
     request.cancelError = true;
+    request.folder = testFolder(app_);
+    request.defaultSuffix = QStringLiteral("txt");
 
     navigation.setConsoleVisible(false);
     const std::optional<QString> path = dialogs.saveFile(request);

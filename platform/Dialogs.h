@@ -21,6 +21,8 @@ public:
         bool overwritePrompt = false;
         bool hideReadOnly = false;
         bool cancelError = false;
+        QString folder;        // local folder the dialog opens in; empty: the dialog's own choice
+        QString defaultSuffix; // added to a name saved without one, e.g. "txt"
     };
 
     virtual ~Dialogs() = default;

@@ -16,5 +16,7 @@ public:
     void setStartFolder(const QString& folder) { startFolder_ = folder; }
 
 private:
+    std::optional<QString> runFileDialog(const FileRequest& r, int acceptMode);
+
     QString startFolder_;
 };

@@ -3,6 +3,8 @@
 #include "console/Form1.h"
 #include "core/App.h"
 #include "files/frmInput.h"
+#include "files/frmSaveFile.h"
+#include "platform/Dialogs.h"
 #include "query/PrintSnapshot.h"
 #include "query/frmPresent.h"
 #include "startup/frmIntro.h"
@@ -67,6 +69,25 @@ void AppNavigation::goHome()
     chooser->show();
     chooser->raise();
     chooser->activateWindow();
+}
+
+bool AppNavigation::mayDropMatrix()
+{
+    if (!app_.forms.isLoaded<Form1>() || !app_.matrix().Changed())
+        return true;
+    const Dialogs::Button answer = app_.services.dialogs.message(
+        QStringLiteral("The matrix has changes that are not saved. Save them first?"),
+        QStringLiteral("Unsaved Changes"), Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel);
+    if (answer == Dialogs::Button::No)
+        return true;
+    if (answer == Dialogs::Button::Yes) {
+        app_.forms.get<Form1>()->show();
+        frmSaveFile* save = app_.forms.get<frmSaveFile>();
+        save->show();
+        save->raise();
+        save->activateWindow();
+    }
+    return false;
 }
 
 void AppNavigation::showWindow(const QString& name)

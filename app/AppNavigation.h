@@ -17,6 +17,7 @@ public:
     void clearChooserOptions(const QStringList& names) override;
     void leaveConsoleHome() override;
     void goHome() override;
+    bool mayDropMatrix() override;
     void showWindow(const QString& name) override;
     void presentMarkedRecord() override;
     void printSnapshot(bool cancelRaisesError) override;

@@ -30,6 +30,7 @@ void Matrix::resize(int rows, int cols)
                     next.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * cols));
     cells_.resize(rows, cols);
     colors_ = std::move(next);
+    changed_ = true;
     clampCursor();
     notifyLayout();
 }
@@ -97,6 +98,8 @@ const std::string& Matrix::cell(int r, int c) const
 void Matrix::setCell(int r, int c, std::string text)
 {
     check(r, c);
+    if (cells_(r, c) != text)
+        changed_ = true;
     cells_(r, c) = std::move(text);
     if (batchDepth_ > 0)
         batchDirty_ = true;
@@ -129,12 +132,14 @@ void Matrix::resetColors()
 void Matrix::clear()
 {
     cells_.clear();
+    changed_ = true;
     notifyLayout();
 }
 
 void Matrix::insertRow(int before)
 {
     cells_.insertRow(before);
+    changed_ = true;
     colors_.insert(colors_.begin() + static_cast<std::ptrdiff_t>(index(before, 0)),
                    static_cast<std::size_t>(Cols()), kDefaultColor);
     notifyLayout();
@@ -145,6 +150,7 @@ void Matrix::removeRow(int r)
     if (Rows() <= 1)
         throw OutOfRange("the grid needs at least one row");
     cells_.removeRow(r);
+    changed_ = true;
     auto first = colors_.begin() + static_cast<std::ptrdiff_t>(index(r, 0));
     colors_.erase(first, first + Cols());
     clampCursor();
@@ -155,6 +161,7 @@ void Matrix::insertCol(int before)
 {
     const int oldCols = Cols();
     cells_.insertCol(before);
+    changed_ = true;
     std::vector<BgrColor> next;
     next.reserve(static_cast<std::size_t>(Rows()) * Cols());
     for (int r = 0; r < Rows(); ++r) {
@@ -173,6 +180,7 @@ void Matrix::removeCol(int c)
         throw OutOfRange("the grid needs at least one column");
     const int oldCols = Cols();
     cells_.removeCol(c);
+    changed_ = true;
     std::size_t out = 0;
     for (std::size_t i = 0; i < colors_.size(); ++i)
         if (static_cast<int>(i % oldCols) != c)
@@ -187,6 +195,7 @@ void Matrix::assign(TextTable table)
     if (table.rows() < 1 || table.cols() < 1)
         throw OutOfRange("the grid needs at least one row and one column");
     cells_ = std::move(table);
+    changed_ = true;
     colors_.assign(static_cast<std::size_t>(Rows()) * Cols(), kDefaultColor);
     clampCursor();
     notifyLayout();

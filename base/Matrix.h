@@ -75,6 +75,12 @@ public:
     // Replaces every cell at once (loaders); colours are reset.
     void assign(TextTable table);
 
+    // Whether any cell or the size changed since the matrix was last loaded or saved. Every
+    // edit sets it; loaders and a successful save clear it. Colours, the current cell and the
+    // fixed settings are not part of the data and leave it alone.
+    bool Changed() const { return changed_; }
+    void setChanged(bool changed) { changed_ = changed; }
+
     void setObserver(MatrixObserver* observer) { observer_ = observer; }
 
     // Holds back per-cell notifications; the outermost guard sends one layout change.
@@ -107,4 +113,5 @@ private:
     MatrixObserver* observer_ = nullptr;
     int batchDepth_ = 0;
     bool batchDirty_ = false;
+    bool changed_ = false;
 };

@@ -80,12 +80,24 @@ QString systemReason(int code)
                      : QStringLiteral("the file could not be written");
 }
 
+// Many Windows editors start a UTF-8 file with a byte-order mark; it is no part of the text.
+std::string_view withoutBom(std::string_view bytes)
+{
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kBom.size()) == kBom)
+        bytes.remove_prefix(kBom.size());
+    return bytes;
+}
+
 } // namespace
 
 namespace TextFile {
 
 std::string decode(std::string bytes)
 {
+    const std::size_t bom = bytes.size() - withoutBom(bytes).size();
+    if (bom > 0)
+        bytes.erase(0, bom);
     return checkUtf8(bytes) ? std::move(bytes) : fromWindows1252(bytes);
 }
 
@@ -129,8 +141,8 @@ bool withText(const QString& path, const std::function<void(std::string_view)>& 
     // A mapping costs a page fault per many pages instead of one per 4 KiB of a copy.
     if (!file.isSequential() && file.size() > 0) {
         if (uchar* map = file.map(0, file.size())) {
-            const std::string_view bytes(reinterpret_cast<const char*>(map),
-                                         static_cast<std::size_t>(file.size()));
+            const std::string_view bytes = withoutBom(
+                std::string_view(reinterpret_cast<const char*>(map), static_cast<std::size_t>(file.size())));
             if (checkUtf8(bytes))
                 use(bytes);
             else

@@ -110,7 +110,10 @@ OpResult restoreMatrixData(Matrix& m, WorkingState& s)
             if (!s.LoadedFields)
                 s.LoadedFields = m.Cols();
             stripeRows = *s.LoadedRows;
-            stripeFields = *s.LoadedFields;
+            // The Access load counts the identifier column among its fields (it records the
+            // grid's Cols); the delimited loads do not. Either way the grid comes back at the
+            // size it was loaded with.
+            stripeFields = s.LastLoad == LoadKind::Access ? *s.LoadedFields - 1 : *s.LoadedFields;
             TextTable cells(std::max(stripeRows, 1), std::max(stripeFields + 1, 1));
             for (int r = 0; r < cells.rows(); ++r)
                 for (int c = 0; c < cells.cols(); ++c)

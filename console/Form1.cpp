@@ -430,6 +430,8 @@ void Form1::keyEntryClick()
 void Form1::exitClick()
 {
     // Nothing is saved on the way out; no file stays open between handlers.
+    if (!app_.navigation().mayDropMatrix())
+        return;
     exiting_ = true;
     app_.forms.unload<Form1>();
     app_.services.session.endProgram();
@@ -437,6 +439,8 @@ void Form1::exitClick()
 
 void Form1::homeClick()
 {
+    if (!app_.navigation().mayDropMatrix())
+        return;
     exiting_ = true;
     app_.navigation().leaveConsoleHome();
 }
@@ -462,8 +466,11 @@ void Form1::showGridAppearance()
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close does what "Exit" does.
+    // The title bar's close does what "Exit" does; the window stays when the user chose to.
     if (!exiting_)
         exitClick();
-    event->accept();
+    if (exiting_)
+        event->accept();
+    else
+        event->ignore();
 }

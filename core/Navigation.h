@@ -31,6 +31,11 @@ public:
     // window's counts cleared; the console stays loaded.
     virtual void goHome() = 0;
 
+    // Asked wherever the program would end or drop the console's matrix. When the matrix has
+    // changes that are not saved: "Yes" opens the save window (the caller stops), "No" goes on,
+    // "Cancel" stays. True when the caller may go on, and always when nothing would be lost.
+    virtual bool mayDropMatrix() = 0;
+
     // Loads (when needed) and shows a registered window by name, brought forward.
     virtual void showWindow(const QString& name) = 0;
 

@@ -11,6 +11,9 @@
 #include "platform/Dialogs.h"
 #include "platform/DriveMap.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -18,6 +21,10 @@ namespace {
 const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
 const std::string kAccessTable = "Orders";
 constexpr int kEmptySourceSize = 50; // the hidden grid's design size
+const TextTable kEmptySource(kEmptySourceSize, kEmptySourceSize);
+// The chooser's options every way back to it clears.
+const QStringList kInputOptions = {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
+                                   QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
 
 void clearChooserOptions(App& app, const QStringList& names)
 {
@@ -47,9 +54,10 @@ void unloadChooser(App& app)
     app.forms.unload(QStringLiteral("frmIntro"));
 }
 
-Dialogs::FileRequest inputFileRequest(const QString& pattern)
+Dialogs::FileRequest inputFileRequest(App& app, const QString& pattern)
 {
     Dialogs::FileRequest request;
+    request.folder = testFolder(app);
     request.title = QStringLiteral("Select Input File");
     request.filter = pattern;
     request.fileName = pattern;
@@ -89,9 +97,13 @@ void openKeyboardWindow(App& app)
 
 void loadDatabaseFile(App& app)
 {
+    if (!app.navigation().mayDropMatrix()) {
+        clearChooserOptions(app, kInputOptions);
+        return;
+    }
     WorkingState& s = app.state;
     const std::optional<QString> path =
-        app.services.dialogs.openFile(inputFileRequest(QStringLiteral("*.txt")));
+        app.services.dialogs.openFile(inputFileRequest(app, QStringLiteral("*.txt")));
 
     std::optional<DatabaseFile::Contents> contents;
     QString error;
@@ -142,6 +154,7 @@ void loadDatabaseFile(App& app)
         m.assign(std::move(grid));
         m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
     }
+    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::DatabaseFile;
     app.navigation().showConsole();
@@ -153,7 +166,12 @@ void importDelimited(App& app, DelimitedOption option)
 {
     WorkingState& s = app.state;
     const DelimitedEntry settings = delimitedEntry(option);
-    const std::optional<QString> path = app.services.dialogs.openFile(inputFileRequest(settings.pattern));
+    if (!app.navigation().mayDropMatrix()) {
+        clearChooserOptions(app, settings.clearedOnFailure);
+        return;
+    }
+    const std::optional<QString> path =
+        app.services.dialogs.openFile(inputFileRequest(app, settings.pattern));
 
     std::optional<TextTable> table;
     QString error;
@@ -185,16 +203,25 @@ void importDelimited(App& app, DelimitedOption option)
         m.setFixedRows(settings.fixedRows);
         m.setFixedCols(settings.fixedCols);
     }
+    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Delimited;
     app.navigation().showConsole();
     clearChooserOptions(app, settings.clearedOnSuccess);
 }
 
-TextTable readAccessSource(App& app)
+QString testFolder(App& app)
+{
+    return app.services.drive.toLocal(QStringLiteral("C:\\VORN\\Test"));
+}
+
+std::optional<TextTable> readAccessSource(App& app)
 {
     QString error;
     const QString local = app.services.drive.toLocal(kAccessDatabase);
+    // Nothing ships the database: its absence is no error until the user asks for it.
+    if (!QFileInfo::exists(local))
+        return std::nullopt;
     std::optional<TextTable> table =
         tabrix::AccessReader::read(app.services.launcher, local, kAccessTable, &error);
     if (table && table->rows() >= 1 && table->cols() >= 1)
@@ -212,8 +239,21 @@ TextTable readAccessSource(App& app)
     return TextTable(kEmptySourceSize, kEmptySourceSize);
 }
 
-void importAccess(App& app, const TextTable& source)
+void importAccess(App& app, const std::optional<TextTable>& read)
 {
+    if (!app.navigation().mayDropMatrix()) {
+        clearChooserOptions(app, {QStringLiteral("optAccessIn")});
+        return;
+    }
+    if (!read) {
+        const QString folder = QFileInfo(app.services.drive.toLocal(kAccessDatabase)).path();
+        app.services.dialogs.message(
+            QStringLiteral("The Access database %1 is missing. Put it into the folder %2 to load its "
+                           "table \"%3\".")
+                .arg(kAccessDatabase, QDir::toNativeSeparators(folder), QString::fromStdString(kAccessTable)),
+            QStringLiteral("MS Access MDB File"), Dialogs::Icon::Exclamation);
+    }
+    const TextTable& source = read ? *read : kEmptySource;
     WorkingState& s = app.state;
     const int R = std::max(1, source.rows());
     const int C = std::max(1, source.cols());
@@ -253,6 +293,7 @@ void importAccess(App& app, const TextTable& source)
         m.setFixedCols(1);
         m.setFixedRows(1);
     }
+    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Access;
     unloadChooser(app);

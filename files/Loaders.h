@@ -5,6 +5,10 @@
 
 #include <QStringList>
 
+#include <QString>
+
+#include <optional>
+
 class App;
 
 // What the input-format chooser's options run. Each loader sizes and fills the console grid,
@@ -35,10 +39,14 @@ void loadDatabaseFile(App& app);
 // stays open behind the console.
 void importDelimited(App& app, DelimitedOption option);
 
+// The local folder of C:\VORN\Test on drive C, where the file dialogs open.
+QString testFolder(App& app);
+
 // Reads the fixed Access table as the chooser does when it loads. A database or table that cannot
-// be read is reported and gives the empty 50 x 50 grid.
-TextTable readAccessSource(App& app);
+// be read is reported and gives the empty 50 x 50 grid; a database that does not exist at all
+// gives nothing, quietly (the import says where it belongs).
+std::optional<TextTable> readAccessSource(App& app);
 
 // "MS Access MDB File": copies the table read at chooser load into the console and closes the
-// chooser.
-void importAccess(App& app, const TextTable& source);
+// chooser. Without the database it says where to put it and gives the empty 50 x 50 grid.
+void importAccess(App& app, const std::optional<TextTable>& source);

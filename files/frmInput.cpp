@@ -1,8 +1,8 @@
 #include "files/frmInput.h"
 
+#include "base/Matrix.h"
 #include "core/App.h"
 #include "core/Navigation.h"
-#include "base/Matrix.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
@@ -110,6 +110,9 @@ void frmInput::startInput()
     ui_->cmdStartInput->setVisible(false);
     resetCounts();
     app_.state.MessageTitle = "Input Error";
+    // The entry builds its matrix on its own: the console is loaded, but whatever it holds stays
+    // until the entry is completed.
+    app_.console();
 
     const std::optional<int> r =
         askCount(QStringLiteral("INPUT THE NUMBER OF Records"), QStringLiteral("Row Count"), false);
@@ -118,7 +121,6 @@ void frmInput::startInput()
         return;
     }
     records_ = *r;
-    app_.matrix().setRows(records_);
     ui_->lblIntRows->setText(QString::number(records_));
     ui_->lblRows->setText(QString::number(records_));
 
@@ -129,7 +131,6 @@ void frmInput::startInput()
         return;
     }
     fields_ = *c;
-    app_.matrix().setCols(fields_);
     ui_->lblIntColumns->setText(QString::number(fields_));
     ui_->cmdContinue->setEnabled(true);
     ui_->cmdEdit->setEnabled(true);
@@ -173,8 +174,7 @@ void frmInput::addKeepingText(QComboBox* box, const QString& item)
 void frmInput::continueHere()
 {
     ui_->cmdEdit->setVisible(false);
-    const Matrix& m = app_.matrix();
-    app_.state.WorkCount = static_cast<long long>(m.Rows()) * m.Cols();
+    app_.state.WorkCount = static_cast<long long>(records_) * fields_;
     ui_->AddAssets->setVisible(true);
     ui_->AddAssets->setEnabled(true);
     ui_->AddAssets->setFocus();
@@ -261,12 +261,13 @@ void frmInput::enterFieldNames()
 
 void frmInput::enterValues()
 {
+    if (!app_.navigation().mayDropMatrix())
+        return; // the button stays, so the entry can be completed later
     ui_->AddDests->setVisible(true);
     ui_->lstDests->setVisible(true);
     growArrays();
     ConsoleData& console = app_.console();
     Matrix& m = console.matrix;
-    m.resize(records_ + 1, fields_ + 1);
 
     const QString title = QString::number(static_cast<long long>(records_) * fields_);
     bool done = false;
@@ -289,16 +290,17 @@ void frmInput::enterValues()
     const WorkingState& s = app_.state;
     console.setRecordNames(entries(s.RecordIds, records_));
     console.setFieldNames(entries(s.FieldNames, fields_));
-    {
-        Matrix::Batch batch(m);
-        for (int j = 0; j <= fields_; ++j)
-            m.setCell(0, j, s.FieldNames[static_cast<std::size_t>(j)]);
-        for (int i = 1; i <= records_; ++i) {
-            m.setCell(i, 0, s.RecordIds[static_cast<std::size_t>(i)]);
-            for (int j = 1; j <= fields_; ++j)
-                m.setCell(i, j, s.LoadedMatrix(i, j));
-        }
+    TextTable entered(records_ + 1, fields_ + 1);
+    for (int j = 0; j <= fields_; ++j)
+        entered(0, j) = s.FieldNames[static_cast<std::size_t>(j)];
+    for (int i = 1; i <= records_; ++i) {
+        entered(i, 0) = s.RecordIds[static_cast<std::size_t>(i)];
+        for (int j = 1; j <= fields_; ++j)
+            entered(i, j) = s.LoadedMatrix(i, j);
     }
+    // Typed in and saved nowhere yet: the matrix counts as changed.
+    m.assign(std::move(entered));
+    completed_ = true;
     // The matrix came from an entry of its own, so Restore has something to go back to: the copy
     // holds exactly these records and fields.
     app_.state.LoadedMatrix.resize(records_ + 2, fields_ + 2);
@@ -309,11 +311,14 @@ void frmInput::enterValues()
 
 void frmInput::editForm()
 {
+    if (!app_.navigation().mayDropMatrix())
+        return;
     Matrix& m = app_.matrix();
     {
         Matrix::Batch batch(m);
-        m.resize(records_, fields_);
-        m.clear();
+        m.assign(TextTable(records_, fields_));
+        m.setChanged(false);
+        completed_ = true;
         m.setCurrent(0, 0);
         m.setFixedRows(0);
         m.setFixedCols(0);
@@ -334,9 +339,10 @@ void frmInput::reenterFields()
     if (!n)
         return; // Cancel keeps the counts as they were
     fields_ = *n;
-    Matrix& m = app_.matrix();
-    m.setCols(fields_);
-    app_.state.LoadedFields = m.Cols();
+    // Before the entry is completed the console's matrix is not this entry's.
+    if (completed_)
+        app_.matrix().setCols(fields_);
+    app_.state.LoadedFields = fields_;
     growArrays();
     ui_->lblIntColumns->setText(QString::number(fields_));
     ui_->lblCols->setText(QString::number(fields_));
@@ -348,9 +354,9 @@ void frmInput::reenterRecords()
     if (!n)
         return;
     records_ = *n;
-    Matrix& m = app_.matrix();
-    m.setRows(records_);
-    app_.state.LoadedRows = m.Rows();
+    if (completed_)
+        app_.matrix().setRows(records_);
+    app_.state.LoadedRows = records_;
     growArrays();
     ui_->lblIntRows->setText(QString::number(records_));
     ui_->lblRows->setText(QString::number(records_));
@@ -365,6 +371,8 @@ void frmInput::home()
 
 void frmInput::exitProgram()
 {
+    if (!app_.navigation().mayDropMatrix())
+        return;
     leaving_ = true;
     app_.forms.unload<frmInput>();
     app_.services.session.endProgram();

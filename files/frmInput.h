@@ -56,4 +56,6 @@ private:
     int records_ = 0;
     int fields_ = 0;
     bool leaving_ = false;
+    // True once this entry's matrix is in the console; the count labels then resize it.
+    bool completed_ = false;
 };

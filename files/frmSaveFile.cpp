@@ -77,6 +77,8 @@ void frmSaveFile::save(Format format)
     request.overwritePrompt = true;
     request.hideReadOnly = true;
     request.cancelError = true;
+    request.folder = testFolder(app_);
+    request.defaultSuffix = QStringLiteral("txt");
 
     navigation.setConsoleVisible(false);
     const std::optional<QString> path = dialogs.saveFile(request);
@@ -100,6 +102,7 @@ void frmSaveFile::save(Format format)
                                    Dialogs::Buttons::OK, error);
         return;
     }
+    app_.matrix().setChanged(false);
     returnToEdit();
 }
 
@@ -120,6 +123,8 @@ void frmSaveFile::home()
 
 void frmSaveFile::exitProgram()
 {
+    if (!app_.navigation().mayDropMatrix())
+        return;
     leaving_ = true;
     app_.forms.unload<frmSaveFile>();
     app_.navigation().focusConsoleGrid();

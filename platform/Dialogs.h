@@ -22,6 +22,8 @@ public:
         bool overwritePrompt = false;
         bool hideReadOnly = false;
         bool cancelError = false;
+        QString folder;        // local folder the dialog opens in; empty: the dialog's own choice
+        QString defaultSuffix; // added to a name saved without one, e.g. "txt"
     };
 
     // Thrown by a dialog asked to treat Cancel as an error.

@@ -114,26 +114,33 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& t,
 
 std::optional<QString> QtDialogs::openFile(const FileRequest& r)
 {
-    QFileDialog::Options options;
-    if (r.hideReadOnly)
-        options |= QFileDialog::ReadOnly;
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, startFolder_,
-                                                      nameFilter(r.filter), nullptr, options);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return runFileDialog(r, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDialogs::saveFile(const FileRequest& r)
 {
+    return runFileDialog(r, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtDialogs::runFileDialog(const FileRequest& r, int acceptMode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), r.title, r.folder.isEmpty() ? startFolder_ : r.folder,
+                       nameFilter(r.filter));
+    const bool saving = acceptMode == QFileDialog::AcceptSave;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QFileDialog::Options options;
-    if (!r.overwritePrompt)
+    if (r.hideReadOnly && !saving)
+        options |= QFileDialog::ReadOnly;
+    if (saving && !r.overwritePrompt)
         options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, startFolder_,
-                                                      nameFilter(r.filter), nullptr, options);
-    if (path.isEmpty())
+    dialog.setOptions(options);
+    // The dialog adds the suffix before it asks about overwriting, so the question names the
+    // file that is written.
+    dialog.setDefaultSuffix(r.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QFont> QtDialogs::font(const QFont& current)

@@ -28,5 +28,7 @@ protected:
 
 private:
     QPrinter* printer_ = nullptr;
+    std::optional<QString> runFileDialog(const FileRequest& r, int acceptMode);
+
     QString startFolder_;
 };

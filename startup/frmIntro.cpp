@@ -1,6 +1,7 @@
 #include "startup/frmIntro.h"
 
 #include "core/App.h"
+#include "core/Navigation.h"
 #include "core/OptionButton.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
@@ -156,20 +157,26 @@ void frmIntro::resizeEvent(QResizeEvent* event)
 
 void frmIntro::closeEvent(QCloseEvent* event)
 {
-    // The title bar's close does what EXIT does.
-    event->accept();
+    // The title bar's close does what EXIT does; the chooser stays when the user chose to.
     if (!app_.services.session.ended())
         cmdExit_Click();
+    if (app_.services.session.ended())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmIntro::cmdPresto_Click()
 {
-    openNewDatabase(app_);
+    if (!openNewDatabase(app_))
+        return;
     app_.forms.unload<frmIntro>();
 }
 
 void frmIntro::cmdExit_Click()
 {
+    if (!app_.navigation().mayDropMatrix())
+        return;
     app_.forms.unload<frmIntro>();
     app_.services.session.endProgram();
 }

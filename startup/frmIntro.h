@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class App;
 class QRadioButton;
@@ -40,5 +41,5 @@ private:
     App& app_;
     QTableView* MSFlexGrid1_ = nullptr;
     // The Access table, read when the chooser loads, as the hidden grid holds it.
-    TextTable accessSource_;
+    std::optional<TextTable> accessSource_;
 };

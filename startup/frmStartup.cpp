@@ -127,8 +127,9 @@ void frmStartup::closeEvent(QCloseEvent* event)
 
 void frmStartup::cmdImmediate_Click()
 {
+    if (!openNewDatabase(app_))
+        return;
     app_.forms.unload<frmIntro>();
-    openNewDatabase(app_);
     app_.state.AnsiKeys = true;
     app_.forms.unload<frmStartup>();
 }

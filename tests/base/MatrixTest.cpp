@@ -119,3 +119,37 @@ TEST(Matrix, TheLastRowOrColumnCannotBeRemoved)
 }
 
 } // namespace
+
+// Every change of cells or size marks the matrix as changed; colours, the cursor and the fixed
+// settings are not data and leave it alone.
+TEST(Matrix, ChangedFollowsEditsNotLooks)
+{
+    struct Case {
+        const char* name;
+        void (*op)(Matrix&);
+        bool changed;
+    };
+    const Case cases[] = {
+        {"set a cell", [](Matrix& m) { m.setCell(1, 1, "x"); }, true},
+        {"same text again", [](Matrix& m) { m.setCell(1, 1, m.cell(1, 1)); }, false},
+        {"text of the current cell", [](Matrix& m) { m.setText("y"); }, true},
+        {"resize", [](Matrix& m) { m.resize(4, 4); }, true},
+        {"same size", [](Matrix& m) { m.resize(m.Rows(), m.Cols()); }, false},
+        {"insert row", [](Matrix& m) { m.insertRow(1); }, true},
+        {"remove column", [](Matrix& m) { m.removeCol(1); }, true},
+        {"clear", [](Matrix& m) { m.clear(); }, true},
+        {"assign", [](Matrix& m) { m.assign(TextTable(2, 2)); }, true},
+        {"colour", [](Matrix& m) { m.setColor(1, 1, kRed); }, false},
+        {"current cell", [](Matrix& m) { m.setCurrent(2, 2); }, false},
+        {"fixed settings", [](Matrix& m) { m.setFixedRows(0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Matrix m(3, 3);
+        EXPECT_FALSE(m.Changed());
+        c.op(m);
+        EXPECT_EQ(m.Changed(), c.changed);
+        m.setChanged(false);
+        EXPECT_FALSE(m.Changed());
+    }
+}

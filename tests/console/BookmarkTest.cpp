@@ -133,7 +133,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
              s.LoadedMatrix = wholeGrid(4, 3);
          },
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
-        {"Access database: its field count is Cols, so one empty field more",
+        {"Access database: its field count is Cols, and it comes back at that size",
          [](WorkingState& s) {
              TextTable copy = wholeGrid(6, 5);
              for (int r = 1; r < 4; ++r)
@@ -145,7 +145,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
              s.RecordIds = {"[...]", "[...]", "[...]", "[...]", "", ""};
              s.FieldNames = {"[...]", "F1", "F2", "", ""};
          },
-         {"|F1|F2|", "|a1|a2|", "|b1|b2|", "|c1|c2|"}},
+         {"|F1|F2", "|a1|a2", "|b1|b2", "|c1|c2"}},
     };
     for (const Load& load : loads) {
         SCOPED_TRACE(load.name);

@@ -261,8 +261,11 @@ TEST_F(ConsoleTest, HomeUnloadsTheConsoleAndShowsTheChooserWithItsOptionsCleared
     }
     m().setCell(1, 1, "kept?");
 
+    t.dialogs.answerButton(Dialogs::Button::No); // not saved: the edit goes with the console
     click("cmdHome");
     TestApp::settle();
+    EXPECT_EQ(t.dialogs.messages().back().text,
+              "The matrix has changes that are not saved. Save them first?");
     EXPECT_FALSE(t.app.forms.isLoaded<Form1>());
     EXPECT_FALSE(t.session.ended());
     ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());

@@ -1,5 +1,5 @@
-#include "console/Form1.h"
 #include "base/Matrix.h"
+#include "console/Form1.h"
 #include "startup/frmIntro.h"
 #include "files/Loaders.h"
 #include "files/frmSaveFile.h"
@@ -240,6 +240,7 @@ TEST_F(FileWindows, ExportedGridImportsBack)
     EXPECT_TRUE(t.dialogs.messages().empty()); // nothing to ask about
 
     t.app.matrix().assign(TextTable(2, 2));
+    t.app.matrix().setChanged(false); // a console that holds nothing to keep
     t.app.state.NewDatabase = true;
     t.dialogs.answerFile(file);
     choose("optASCIIIN");
@@ -353,6 +354,7 @@ TEST_F(FileWindows, TabrixDatabaseFailuresShowTheMessageAndTheChooserAgain)
     writeLocal(path("notours.txt"), "Name,Price\nA1,3\n");
     writeLocal(path("short.txt"), "2\r\n2\r\n\"A1\"\r\n");
     t.app.matrix().assign(priceTable());
+    t.app.matrix().setChanged(false);
     for (std::optional<QString> answer :
          {std::optional<QString>(), std::optional<QString>(path("notours.txt")),
           std::optional<QString>(path("short.txt")), std::optional<QString>(path("missing.txt"))}) {
@@ -416,6 +418,7 @@ TEST_F(FileWindows, BookmarkAndCopiedRecordSurviveEveryLoad)
 TEST_F(FileWindows, InertFormatsAndTheWayOut)
 {
     t.app.matrix().assign(priceTable());
+    t.app.matrix().setChanged(false);
     for (const char* option : {"optAccessOut", "optWordText", "optExcelOut", "optdBaseOut", "optFoxproOut",
                                "optLotusOut", "optParadoxOut"})
         clickSave(option);

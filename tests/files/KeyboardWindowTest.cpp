@@ -1,5 +1,5 @@
-#include "console/Form1.h"
 #include "base/Matrix.h"
+#include "console/Form1.h"
 #include "startup/frmIntro.h"
 #include "files/frmInput.h"
 #include "tests/support/TestApp.h"
@@ -236,7 +236,7 @@ TEST_F(KeyboardWindow, UnusableCountsAreAskedAgainAndCancelEndsTheProgram)
         EXPECT_EQ(m.buttons, Dialogs::Buttons::RetryCancel);
     }
     EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("3")); // 2.6 rounds
-    EXPECT_EQ(grid().Rows(), 3);
+    EXPECT_EQ(grid().Rows(), 10); // the console keeps its matrix until the entry is completed
     EXPECT_TRUE(t.session.ended());
 }
 
@@ -244,7 +244,11 @@ TEST_F(KeyboardWindow, EditFormGivesAnEmptyGridOfTheCounts)
 {
     grid().setCell(1, 1, "old");
     startWith("5", "4");
+    EXPECT_EQ(grid().cell(1, 1), "old");
+    t.dialogs.answerButton(Dialogs::Button::No); // the edited cell is not kept
     press("cmdEdit");
+    EXPECT_EQ(t.dialogs.messages().back().text,
+              QStringLiteral("The matrix has changes that are not saved. Save them first?"));
     EXPECT_EQ(grid().Rows(), 5);
     EXPECT_EQ(grid().Cols(), 4);
     EXPECT_EQ(grid().FixedRows(), 0);
@@ -266,15 +270,16 @@ TEST_F(KeyboardWindow, ReenteredCountsGrowTheEntry)
     startWith("2", "2");
     t.dialogs.answerButton(Dialogs::Button::Retry);
     inputs({"x", "4"});
-    press("cmdRowsIn"); // asks for the number of records
-    EXPECT_EQ(grid().Rows(), 4);
+    press("cmdRowsIn");           // asks for the number of records
+    EXPECT_EQ(grid().Rows(), 10); // the console is not the entry's until it is completed
+    EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("4"));
     EXPECT_EQ(t.app.state.LoadedRows, 4);
     EXPECT_EQ(t.dialogs.messages().back().text, QStringLiteral("Non-Integer Input"));
 
     t.dialogs.answerInput(std::nullopt);
     t.dialogs.answerButton(Dialogs::Button::Cancel);
     press("cmdColumnsIn"); // Cancel keeps the field count
-    EXPECT_EQ(grid().Cols(), 2);
+    EXPECT_EQ(label("lblIntColumns")->text(), QStringLiteral("2"));
     EXPECT_FALSE(t.session.ended());
 
     press("cmdContinue");

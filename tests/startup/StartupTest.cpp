@@ -292,6 +292,8 @@ TEST_F(Startup, NewDatabaseAndPrestoGiveAnEmpty25By10Console)
         m.setFixedRows(1);
         m.setFixedCols(1);
         m.setCurrent(3, 4);
+        m.setCell(1, 1, "old");
+        m.setChanged(false); // saved before: no question on the way
         if (c.presto) {
             app.app.forms.get<frmIntro>()->show();
             child<QPushButton>(app.app.forms.get<frmIntro>(), "cmdPresto")->click();
@@ -304,6 +306,8 @@ TEST_F(Startup, NewDatabaseAndPrestoGiveAnEmpty25By10Console)
         TestApp::settle();
         EXPECT_EQ(m.Rows(), 25);
         EXPECT_EQ(m.Cols(), 10);
+        EXPECT_EQ(m.cell(1, 1), ""); // the new database holds nothing of the old one
+        EXPECT_FALSE(m.Changed());
         EXPECT_EQ(m.FixedRows(), 0);
         EXPECT_EQ(m.FixedCols(), 0);
         EXPECT_EQ(m.Row(), 0);

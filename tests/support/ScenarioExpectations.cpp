@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QBrush>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -448,7 +449,10 @@ void messageExp(Ctx& ctx, const Args& a)
         throw ScenarioFailure("no button set " + a.text(3) +
                               " (OK OKCancel YesNo YesNoCancel RetryCancel AbortRetryIgnore)");
     const Call& call = nextCall(ctx, ctx.messagesChecked, {Kind::Message}, "message box");
-    same("message text", a.qtext(0), call.text);
+    // The program names folders on disk; {drive-c} stands for the local folder of drive C.
+    QString expected = a.qtext(0);
+    expected.replace(QStringLiteral("{drive-c}"), QDir::toNativeSeparators(ctx.env.drive.root()));
+    same("message text", expected, call.text);
     same("message " + quoteScenarioText(call.text.toStdString()) + " title", a.qtext(1), call.title);
     same("message " + quoteScenarioText(call.text.toStdString()) + " icon", a.text(2), iconName(call.icon));
     same("message " + quoteScenarioText(call.text.toStdString()) + " buttons", a.text(3),
@@ -483,13 +487,16 @@ void nomessageExp(Ctx& ctx, const Args&)
 void filedialogExp(Ctx& ctx, const Args& a)
 {
     if (a.text(0) != "open" && a.text(0) != "save")
-        throw ScenarioFailure("usage: expect filedialog open|save \"TITLE\" [\"FILTER\"]");
+        throw ScenarioFailure("usage: expect filedialog open|save \"TITLE\" [\"FILTER\" [FOLDER]]");
     const Call& call = nextCall(ctx, ctx.fileDialogsChecked, {Kind::OpenFile, Kind::SaveFile}, "file dialog");
     same("file dialog kind", a.text(0), call.kind == Kind::OpenFile ? "open" : "save");
     same("file dialog title", a.qtext(1), call.file.title);
-    if (a.size() == 3)
+    if (a.size() >= 3)
         same("file dialog " + quoteScenarioText(call.file.title.toStdString()) + " filter", a.qtext(2),
              call.file.filter);
+    if (a.size() == 4)
+        same("file dialog " + quoteScenarioText(call.file.title.toStdString()) + " folder",
+             QDir::cleanPath(ctx.localPath(a.text(3))), QDir::cleanPath(call.file.folder));
 }
 
 void fileExp(Ctx& ctx, const Args& a)
@@ -591,7 +598,7 @@ ScenarioTable scenarioExpectations()
         {"message", {"expect message \"TEXT\" \"TITLE\" ICON BUTTONS", 4, 4, messageExp}},
         {"input", {"expect input \"PROMPT\" \"TITLE\" [\"DEFAULT\"] [masked|plain]", 2, 4, inputExp}},
         {"nomessage", {"expect nomessage", 0, 0, nomessageExp}},
-        {"filedialog", {"expect filedialog open|save \"TITLE\" [\"FILTER\"]", 2, 3, filedialogExp}},
+        {"filedialog", {"expect filedialog open|save \"TITLE\" [\"FILTER\" [FOLDER]]", 2, 4, filedialogExp}},
         {"file", {"expect file PATH \"CONTENT\"", 2, 2, fileExp}},
         {"printed", {"expect printed \"LINE\" | page | window FORM | end | nothing", 1, 2, printedExp}},
         {"printersetup", {"expect printersetup \"TITLE\"", 1, 1, printerSetupExp}},

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QFileInfo>
+
 namespace {
 Dialogs::Button firstButton(Dialogs::Buttons set)
 {
@@ -100,6 +102,10 @@ std::optional<QString> ScriptedDialogs::fileAnswer(Kind kind, const FileRequest&
         throw NoAnswer("no answer queued for the file dialog \"" + request.title.toStdString() + "\"");
     auto answer = files_.front();
     files_.pop_front();
+    // As the real save dialog does: a name given without a suffix gets the request's.
+    if (answer && kind == Kind::SaveFile && !request.defaultSuffix.isEmpty() &&
+        QFileInfo(*answer).suffix().isEmpty())
+        *answer += QLatin1Char('.') + request.defaultSuffix;
     return answer;
 }
 

@@ -1,9 +1,9 @@
 // The sort and find panels in a host window, over the program's matrix.
 
-#include "core/App.h"
 #include "base/Matrix.h"
 #include "console/FindPanel.h"
 #include "console/SortPanel.h"
+#include "core/App.h"
 #include "query/frmPresent.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestApp.h"

@@ -1,8 +1,8 @@
 // The record presentation and the snapshot window, driven through their controls.
 
+#include "base/Matrix.h"
 #include "core/App.h"
 #include "core/ClickableLabel.h"
-#include "base/Matrix.h"
 #include "query/PrintSnapshot.h"
 #include "query/frmPresent.h"
 #include "query/frmPrint.h"

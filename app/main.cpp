@@ -1,23 +1,23 @@
 #include "app/Composition.h"
+#include "app/TabrixApplication.h"
 #include "core/App.h"
 #include "core/DriveSeed.h"
-#include "startup/StartProcedure.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtServices.h"
 #include "platform/Settings.h"
-
-#include <QApplication>
+#include "startup/StartProcedure.h"
 
 int main(int argc, char** argv)
 {
-    QApplication qtApp(argc, argv);
+    TabrixApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabrix"));
 
     Settings settings;
     settings.writeMissingDefaults();
     DriveMap drive(settings.driveRoot());
     QtDialogs dialogs;
+    qtApp.setDialogs(&dialogs);
     QtSession session;
     QtBusyCursor busy;
     SystemClock clock;
@@ -36,5 +36,7 @@ int main(int argc, char** argv)
     runStartProcedure(app);
     if (session.ended())
         return 0;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    qtApp.setDialogs(nullptr);
+    return code;
 }

@@ -14,6 +14,7 @@
 #include "console/frmBook.h"
 
 #include "core/App.h"
+#include "core/FailureBoundary.h"
 #include "core/MatrixModel.h"
 #include "core/OptionButton.h"
 #include "platform/BusyCursor.h"
@@ -79,29 +80,6 @@ const char* const kMarkOptions[] = {
     "optCopyMarkedColumn", "optPasteMarkedColumn",
 };
 
-Dialogs::Icon iconOf(OpMessage::Icon icon)
-{
-    switch (icon) {
-    case OpMessage::Icon::Information: return Dialogs::Icon::Information;
-    case OpMessage::Icon::Question: return Dialogs::Icon::Question;
-    case OpMessage::Icon::Exclamation: return Dialogs::Icon::Exclamation;
-    case OpMessage::Icon::Critical: return Dialogs::Icon::Critical;
-    case OpMessage::Icon::None: break;
-    }
-    return Dialogs::Icon::None;
-}
-
-Dialogs::Buttons buttonsOf(OpMessage::Buttons buttons)
-{
-    return buttons == OpMessage::Buttons::YesNo ? Dialogs::Buttons::YesNo : Dialogs::Buttons::OK;
-}
-
-Dialogs::Button ask(Dialogs& dialogs, const OpMessage& m)
-{
-    return dialogs.message(QString::fromStdString(m.text), QString::fromStdString(m.title), iconOf(m.icon),
-                           buttonsOf(m.buttons));
-}
-
 QString text(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -161,7 +139,7 @@ void Form1::runOperation(const QString& name, const std::function<OpResult(Matri
 void Form1::showMessages(const OpResult& result)
 {
     for (const OpMessage& m : result.messages)
-        ask(app_.services.dialogs, m);
+        showMessage(app_.services.dialogs, m);
 }
 
 void Form1::unselectOption(const QString& name)
@@ -231,7 +209,7 @@ void Form1::autoIdClick()
 {
     BusyCursor::Scope busy(app_.services.busy);
     const bool accepted =
-        ask(app_.services.dialogs, ConsoleMessages::autoIdQuestion()) == Dialogs::Button::Yes;
+        showMessage(app_.services.dialogs, ConsoleMessages::autoIdQuestion()) == Dialogs::Button::Yes;
     IdentifierOps::autoIdRecords(matrix_, accepted);
     focusGrid();
 }
@@ -307,6 +285,6 @@ void Form1::shellOutClick()
         dialogs.input(text(IdentifierOps::kShellPrompt), text(IdentifierOps::kShellTitle));
     if (command && !command->isEmpty() &&
         !app_.services.launcher.start(*command, Launcher::WindowState::Maximized))
-        ask(dialogs, ConsoleMessages::applicationFileError());
+        showMessage(dialogs, ConsoleMessages::applicationFileError());
     focusGrid();
 }

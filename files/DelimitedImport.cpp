@@ -71,10 +71,6 @@ Settings ascii()
     Settings s;
     s.parseRows = 2000;
     s.parseCols = 50;
-    s.pattern = "*.txt";
-    s.fixedRows = 1;
-    s.fixedCols = 1;
-    s.clearedOnFailure = {"optKeyboardSelect", "optFileSelect", "optAccessIn", "optASCIIIN"};
     return s;
 }
 
@@ -83,11 +79,6 @@ Settings excelCsv()
     Settings s;
     s.parseRows = 3000;
     s.parseCols = 100;
-    s.pattern = "*.csv";
-    s.fixedRows = 0;
-    s.fixedCols = 0;
-    s.clearedOnSuccess = {"optKeyboardSelect", "optFileSelect", "optAccessIn", "optdBaseIn", "optASCIIIN"};
-    s.clearedOnFailure = s.clearedOnSuccess;
     return s;
 }
 

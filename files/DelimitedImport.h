@@ -17,20 +17,15 @@
 // comma-separated file keeps its last column and last row.
 namespace DelimitedImport {
 
+// The limits of a parse.
 struct Settings {
-    int parseRows = 0;   // as many line ends as this, or more, fail
-    int parseCols = 0;   // a line with as many commas as this, or more, fails
-    std::string pattern; // file name and filter of the open dialog
-    int fixedRows = 0;   // FixedRows / FixedCols of the console at the end
-    int fixedCols = 0;
-    // Object names of the chooser's options cleared after a success and after a failure.
-    std::vector<std::string> clearedOnSuccess;
-    std::vector<std::string> clearedOnFailure;
+    int parseRows = 0; // as many line ends as this, or more, fail
+    int parseCols = 0; // a line with as many commas as this, or more, fails
 };
 
-// "ASCII Text File": 2000 x 50, "*.txt", fixed 1 / 1.
+// "ASCII Text File": 2000 lines x 50 items.
 Settings ascii();
-// "EXCEL-csv": 3000 x 100, "*.csv", fixed 0 / 0.
+// "EXCEL-csv": 3000 lines x 100 items.
 Settings excelCsv();
 
 // Rows = lines, Cols = items of the widest line (at least 1 x 1). Row 0 holds the corner and the

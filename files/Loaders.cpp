@@ -26,14 +26,6 @@ const TextTable kEmptySource(kEmptySourceSize, kEmptySourceSize);
 const QStringList kInputOptions = {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
                                    QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
 
-QStringList optionNames(const std::vector<std::string>& names)
-{
-    QStringList out;
-    for (const std::string& n : names)
-        out << QString::fromStdString(n);
-    return out;
-}
-
 void clearChooserOptions(App& app, const QStringList& names)
 {
     app.navigation().clearChooserOptions(names);
@@ -74,6 +66,27 @@ Dialogs::FileRequest inputFileRequest(App& app, const QString& pattern)
 
 } // namespace
 
+DelimitedEntry delimitedEntry(DelimitedOption option)
+{
+    const QStringList inputOptions = {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
+                                      QStringLiteral("optAccessIn")};
+    DelimitedEntry e;
+    if (option == DelimitedOption::AsciiText) {
+        e.parse = DelimitedImport::ascii();
+        e.pattern = QStringLiteral("*.txt");
+        e.fixedRows = 1;
+        e.fixedCols = 1;
+        e.clearedOnFailure = inputOptions + QStringList{QStringLiteral("optASCIIIN")};
+    } else {
+        e.parse = DelimitedImport::excelCsv();
+        e.pattern = QStringLiteral("*.csv");
+        e.clearedOnSuccess =
+            inputOptions + QStringList{QStringLiteral("optdBaseIn"), QStringLiteral("optASCIIIN")};
+        e.clearedOnFailure = e.clearedOnSuccess;
+    }
+    return e;
+}
+
 void openKeyboardWindow(App& app)
 {
     frmInput* window = app.forms.get<frmInput>();
@@ -93,17 +106,19 @@ void loadDatabaseFile(App& app)
         app.services.dialogs.openFile(inputFileRequest(app, QStringLiteral("*.txt")));
 
     std::optional<DatabaseFile::Contents> contents;
+    QString error;
     ConsoleData* console = nullptr;
     if (path) {
         s.Loading = true;
         console = &app.console();
         app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
-        contents = DatabaseFile::read(*path);
+        contents = DatabaseFile::read(*path, &error);
     }
     if (!contents) {
-        app.services.dialogs.message(QStringLiteral("Input file not prepared for Tabrix"),
-                                     QStringLiteral("Unrecoverable Error"), Dialogs::Icon::Critical);
+        app.services.dialogs.messageWithDetails(QStringLiteral("Input file not prepared for Tabrix"),
+                                                QStringLiteral("Unrecoverable Error"),
+                                                Dialogs::Icon::Critical, Dialogs::Buttons::OK, error);
         if (console)
             app.navigation().setConsoleGridVisible(true);
         s.Loading = false;
@@ -150,25 +165,25 @@ void loadDatabaseFile(App& app)
 void importDelimited(App& app, DelimitedOption option)
 {
     WorkingState& s = app.state;
-    const DelimitedImport::Settings settings =
-        option == DelimitedOption::AsciiText ? DelimitedImport::ascii() : DelimitedImport::excelCsv();
+    const DelimitedEntry settings = delimitedEntry(option);
     if (!app.navigation().mayDropMatrix()) {
-        clearChooserOptions(app, optionNames(settings.clearedOnFailure));
+        clearChooserOptions(app, settings.clearedOnFailure);
         return;
     }
     const std::optional<QString> path =
-        app.services.dialogs.openFile(inputFileRequest(app, QString::fromStdString(settings.pattern)));
+        app.services.dialogs.openFile(inputFileRequest(app, settings.pattern));
 
     std::optional<TextTable> table;
+    QString error;
     if (path) {
         BusyCursor::Scope busy(app.services.busy);
-        table = DelimitedImport::read(*path, settings);
+        table = DelimitedImport::read(*path, settings.parse, &error);
     }
     if (!table) {
-        app.services.dialogs.message(QStringLiteral(" Input ASCII File Error"),
-                                     QStringLiteral("Ascii file error"), Dialogs::Icon::None,
-                                     Dialogs::Buttons::OK);
-        clearChooserOptions(app, optionNames(settings.clearedOnFailure));
+        app.services.dialogs.messageWithDetails(QStringLiteral(" Input ASCII File Error"),
+                                                QStringLiteral("Ascii file error"), Dialogs::Icon::None,
+                                                Dialogs::Buttons::OK, error);
+        clearChooserOptions(app, settings.clearedOnFailure);
         return;
     }
 
@@ -192,7 +207,7 @@ void importDelimited(App& app, DelimitedOption option)
     s.NewDatabase = false;
     s.LastLoad = LoadKind::Delimited;
     app.navigation().showConsole();
-    clearChooserOptions(app, optionNames(settings.clearedOnSuccess));
+    clearChooserOptions(app, settings.clearedOnSuccess);
 }
 
 QString testFolder(App& app)

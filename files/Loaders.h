@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/TextTable.h"
+#include "files/DelimitedImport.h"
+
+#include <QStringList>
 
 #include <QString>
 
@@ -13,6 +16,17 @@ class App;
 // message and leaves the matrix and the working state as they were.
 
 enum class DelimitedOption { AsciiText, ExcelCsv };
+
+// What the chooser and the console do around a delimited import, beside the parse's own limits.
+struct DelimitedEntry {
+    DelimitedImport::Settings parse;
+    QString pattern;   // file name and filter of the open dialog
+    int fixedRows = 0; // FixedRows / FixedCols of the console at the end
+    int fixedCols = 0;
+    QStringList clearedOnSuccess; // the chooser's options cleared after a success
+    QStringList clearedOnFailure; // and after a failure
+};
+DelimitedEntry delimitedEntry(DelimitedOption option);
 
 // "    Keyboard": the keyboard creation window, the chooser staying open behind it.
 void openKeyboardWindow(App& app);

@@ -87,17 +87,19 @@ void frmSaveFile::save(Format format)
         return; // the user kept the file as it was
     }
     bool written = false;
+    QString error;
     if (path) {
         BusyCursor::Scope busy(app_.services.busy);
         const TextTable& grid = app_.matrix().table();
         // Both writers replace the file only once everything is written: a failure keeps the old one.
-        written =
-            format == Format::Database ? DatabaseFile::write(*path, grid) : CsvExport::write(*path, grid);
+        written = format == Format::Database ? DatabaseFile::write(*path, grid, &error)
+                                             : CsvExport::write(*path, grid, &error);
     }
     navigation.setConsoleVisible(true);
     if (!written) {
-        dialogs.message(QStringLiteral(" Unrecoverable file error"), QStringLiteral("Fatal File Error"),
-                        Dialogs::Icon::Critical);
+        dialogs.messageWithDetails(QStringLiteral(" Unrecoverable file error"),
+                                   QStringLiteral("Fatal File Error"), Dialogs::Icon::Critical,
+                                   Dialogs::Buttons::OK, error);
         return;
     }
     app_.matrix().setChanged(false);

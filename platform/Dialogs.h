@@ -29,6 +29,14 @@ public:
 
     virtual Button message(const QString& text, const QString& title = QString(), Icon icon = Icon::None,
                            Buttons buttons = Buttons::OK) = 0;
+    // The same message with the reason behind it kept apart from the fixed text (a box's
+    // details), so the user learns why a file could not be read or written.
+    virtual Button messageWithDetails(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                                      const QString& details)
+    {
+        (void)details;
+        return message(text, title, icon, buttons);
+    }
     // Nothing on Cancel. A masked box shows one mark per typed character.
     virtual std::optional<QString> input(const QString& prompt, const QString& title = QString(),
                                          const QString& defaultText = QString(), bool masked = false) = 0;

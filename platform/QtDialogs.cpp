@@ -78,6 +78,15 @@ Dialogs::Button QtDialogs::message(const QString& text, const QString& t, Icon i
     return fromStandard(box.exec());
 }
 
+Dialogs::Button QtDialogs::messageWithDetails(const QString& text, const QString& t, Icon icon,
+                                              Buttons buttons, const QString& details)
+{
+    QMessageBox box(messageIcon(icon), title(t), text, standardButtons(buttons),
+                    QApplication::activeWindow());
+    box.setDetailedText(details);
+    return fromStandard(box.exec());
+}
+
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& t, const QString& defaultText,
                                         bool masked)
 {

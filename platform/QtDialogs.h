@@ -5,6 +5,8 @@
 class QtDialogs : public Dialogs {
 public:
     Button message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    Button messageWithDetails(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                              const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool masked) override;
     std::optional<QString> openFile(const FileRequest& request) override;

@@ -50,7 +50,7 @@ void ScriptedDialogs::clear()
 Dialogs::Button ScriptedDialogs::message(const QString& text, const QString& title, Icon icon,
                                          Buttons buttons)
 {
-    Call call{Kind::Message, text, title, icon, buttons, {}, false, {}};
+    Call call{Kind::Message, text, title, icon, buttons, {}, false, {}, {}};
     calls_.push_back(call);
     if (buttons_.empty()) {
         if (defaultButtons_)
@@ -62,10 +62,18 @@ Dialogs::Button ScriptedDialogs::message(const QString& text, const QString& tit
     return b;
 }
 
+Dialogs::Button ScriptedDialogs::messageWithDetails(const QString& text, const QString& title, Icon icon,
+                                                    Buttons buttons, const QString& details)
+{
+    const Button b = message(text, title, icon, buttons);
+    calls_.back().details = details;
+    return b;
+}
+
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
                                               const QString& defaultText, bool masked)
 {
-    calls_.push_back(Call{Kind::Input, prompt, title, Icon::None, Buttons::OK, defaultText, masked, {}});
+    calls_.push_back(Call{Kind::Input, prompt, title, Icon::None, Buttons::OK, defaultText, masked, {}, {}});
     if (inputs_.empty())
         throw NoAnswer("no answer queued for the input box \"" + prompt.toStdString() + "\"");
     auto answer = inputs_.front();
@@ -75,7 +83,8 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
 
 std::optional<QString> ScriptedDialogs::fileAnswer(Kind kind, const FileRequest& request)
 {
-    calls_.push_back(Call{kind, request.title, request.title, Icon::None, Buttons::OK, {}, false, request});
+    calls_.push_back(
+        Call{kind, request.title, request.title, Icon::None, Buttons::OK, {}, false, request, {}});
     if (files_.empty())
         throw NoAnswer("no answer queued for the file dialog \"" + request.title.toStdString() + "\"");
     auto answer = files_.front();
@@ -99,7 +108,7 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileRequest& request)
 
 std::optional<QFont> ScriptedDialogs::font(const QFont&)
 {
-    calls_.push_back(Call{Kind::Font, {}, {}, Icon::None, Buttons::OK, {}, false, {}});
+    calls_.push_back(Call{Kind::Font, {}, {}, Icon::None, Buttons::OK, {}, false, {}, {}});
     if (fonts_.empty())
         throw NoAnswer("no answer queued for the font dialog");
     auto answer = fonts_.front();
@@ -109,7 +118,7 @@ std::optional<QFont> ScriptedDialogs::font(const QFont&)
 
 std::optional<QColor> ScriptedDialogs::color(const QColor&)
 {
-    calls_.push_back(Call{Kind::Color, {}, {}, Icon::None, Buttons::OK, {}, false, {}});
+    calls_.push_back(Call{Kind::Color, {}, {}, Icon::None, Buttons::OK, {}, false, {}, {}});
     if (colors_.empty())
         throw NoAnswer("no answer queued for the colour dialog");
     auto answer = colors_.front();

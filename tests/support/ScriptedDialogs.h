@@ -25,6 +25,7 @@ public:
         QString defaultText;
         bool masked = false;
         FileRequest file;
+        QString details; // a message's details
     };
 
     // Queued answers, one queue per kind of dialog.
@@ -48,6 +49,8 @@ public:
     void clear();
 
     Button message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    Button messageWithDetails(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                              const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool masked) override;
     std::optional<QString> openFile(const FileRequest& request) override;

@@ -1,0 +1,15 @@
+#include "app/TabrixApplication.h"
+
+#include "core/FailureBoundary.h"
+
+bool TabrixApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (!dialogs_)
+            throw;
+        reportEscapedError(*dialogs_, std::current_exception());
+        return false;
+    }
+}

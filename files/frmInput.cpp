@@ -92,13 +92,16 @@ std::optional<int> frmInput::askCount(const QString& prompt, const QString& titl
                             QStringLiteral("Maximum Fields=50"), Dialogs::Icon::Exclamation);
             n = kMaxFields;
         }
+        QString refusal = QStringLiteral("Non-Integer Input");
         if (n) {
             const double whole = std::nearbyint(*n);
             if (whole >= 1 && whole <= kMaxRecords)
                 return static_cast<int>(whole);
+            // A whole number above the limit is no input error of the user's kind: say the limit.
+            if (whole > kMaxRecords)
+                refusal = QStringLiteral("Tabrix takes at most 100000 records from the keyboard.");
         }
-        const Dialogs::Button b = dialogs.message(QStringLiteral("Non-Integer Input"),
-                                                  QString::fromStdString(app_.state.MessageTitle),
+        const Dialogs::Button b = dialogs.message(refusal, QString::fromStdString(app_.state.MessageTitle),
                                                   Dialogs::Icon::Question, Dialogs::Buttons::RetryCancel);
         if (b != Dialogs::Button::Retry)
             return std::nullopt;

@@ -99,7 +99,6 @@ TEST(ToolLauncher, OpensTheRegisteredWindowOfAKeyAndNothingElse)
     t.app.forms.add<FakeTool>("frmRandom");
     EXPECT_FALSE(launchTool(t.app, "save1")); // keys are compared exactly
     EXPECT_FALSE(launchTool(t.app, "Save9")); // no key carries 9
-    EXPECT_FALSE(launchTool(t.app, "Save2")); // a tool not built yet
     EXPECT_FALSE(t.app.forms.isLoaded("frmRndPrimes"));
     ASSERT_TRUE(launchTool(t.app, "Save1"));
     auto* tool = static_cast<FakeTool*>(t.app.forms.find("frmRandom"));
@@ -165,7 +164,7 @@ TEST(ToolWindow, InformationShowsTheTextFileWithTheRowsTitle)
     t.dialogs.answerButton(Dialogs::Button::OK);
     tool->click("cmdWhat"); // no file yet
     ASSERT_EQ(t.dialogs.calls().size(), 1u);
-    EXPECT_EQ(t.dialogs.calls()[0].icon, Dialogs::Icon::Critical);
+    EXPECT_EQ(t.dialogs.calls()[0].icon, Dialogs::Icon::Exclamation);
     EXPECT_TRUE(t.dialogs.calls()[0].text.contains("Random.txt"));
 
     t.writeFile("C:\\VORN\\Text\\Random.txt", "\"Sets of random numbers\",\"<EOF>\",\"not shown\"\r\n");

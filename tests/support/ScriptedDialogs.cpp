@@ -141,7 +141,7 @@ std::optional<QColor> ScriptedDialogs::color(const QColor&)
 
 bool ScriptedDialogs::choosePrinter(const QString& title)
 {
-    calls_.push_back(Call{Kind::PrinterSetup, title, title, Icon::None, Buttons::OK, {}, false, {}});
+    calls_.push_back(Call{Kind::PrinterSetup, title, title, Icon::None, Buttons::OK, {}, false, {}, {}});
     if (printerSetups_.empty())
         throw NoAnswer("no answer queued for the printer set-up \"" + title.toStdString() + "\"");
     const bool confirmed = printerSetups_.front();

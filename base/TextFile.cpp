@@ -103,6 +103,7 @@ std::string decode(std::string bytes)
 
 std::string decodeCopy(std::string_view bytes)
 {
+    bytes = withoutBom(bytes);
     return checkUtf8(bytes) ? std::string(bytes) : fromWindows1252(bytes);
 }
 

@@ -60,4 +60,25 @@ void setLabelBackground(QLabel* label, BgrColor colour)
     label->setPalette(palette);
 }
 
+std::vector<int> headChosenFields(const QListWidget* chosen, const Matrix& console, Matrix& table,
+                                  QListWidget* names)
+{
+    table.clear();
+    table.resetColors();
+    table.resize(console.Rows(), console.Cols());
+    std::vector<int> columns;
+    for (int p = 0; p < chosen->count(); ++p) {
+        if (!chosen->item(p)->isSelected())
+            continue;
+        columns.push_back(p + 1);
+        const int k = static_cast<int>(columns.size());
+        table.resize(k + 1, k + 1);
+        const std::string& name = console.cell(0, p + 1);
+        table.setCell(0, k, name);
+        table.setCell(k, 0, name);
+        names->addItem(QString::fromStdString(name));
+    }
+    return columns;
+}
+
 } // namespace tabrix

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class App;
 class Matrix;
 class MatrixGrid;
@@ -19,6 +21,12 @@ namespace tabrix {
 // Appends the field names of row 0, columns 1 to the last, to a list, position p standing for
 // column p + 1. The matrix's current cell is left at row 0 of the last column.
 void appendFieldList(QListWidget* list, Matrix& matrix);
+
+// The fields chosen in a multiple-selection field list head a square result table: the k-th
+// chosen field's name goes to row 0 and column 0 at k and is appended to names. The table is
+// emptied first. Gives the chosen fields' matrix columns.
+std::vector<int> headChosenFields(const QListWidget* chosen, const Matrix& console, Matrix& table,
+                                  QListWidget* names);
 
 // A tool run's one failure handler: its message, then, for a tool that closes on failure, the
 // window unloads and the console comes back.

@@ -101,21 +101,7 @@ void frmFisher::run()
     Matrix& tukey = grdTukey_->matrix();
     ui_->lstVar1->clear();
     ui_->lblNote->clear();
-    tukey.clear();
-    tukey.resetColors();
-    tukey.resize(console.Rows(), console.Cols());
-    std::vector<int> columns;
-    for (int p = 0; p < ui_->tstSelect->count(); ++p) {
-        if (!ui_->tstSelect->item(p)->isSelected())
-            continue;
-        columns.push_back(p + 1);
-        const int k = static_cast<int>(columns.size());
-        tukey.resize(k + 1, k + 1);
-        const std::string& name = console.cell(0, p + 1);
-        tukey.setCell(0, k, name);
-        tukey.setCell(k, 0, name);
-        ui_->lstVar1->addItem(QString::fromStdString(name));
-    }
+    const std::vector<int> columns = headChosenFields(ui_->tstSelect, console, tukey, ui_->lstVar1);
     const int k = static_cast<int>(columns.size());
     if (k < 3) {
         app_.services.dialogs.message(QStringLiteral("Please select 3 or more variables"), QString(),

@@ -81,21 +81,7 @@ void frmTestM::run()
     ui_->lstVariable->clear();
     ui_->lblNote->clear();
     grdMeans_->clearToolTips();
-    table.clear();
-    table.resetColors();
-    table.resize(console.Rows(), console.Cols());
-    std::vector<int> columns;
-    for (int p = 0; p < ui_->tstSelect->count(); ++p) {
-        if (!ui_->tstSelect->item(p)->isSelected())
-            continue;
-        columns.push_back(p + 1);
-        const int k = static_cast<int>(columns.size());
-        table.resize(k + 1, k + 1);
-        const std::string& name = console.cell(0, p + 1);
-        table.setCell(0, k, name);
-        table.setCell(k, 0, name);
-        ui_->lstVariable->addItem(QString::fromStdString(name));
-    }
+    const std::vector<int> columns = headChosenFields(ui_->tstSelect, console, table, ui_->lstVariable);
 
     const int k = static_cast<int>(columns.size());
     if (k < 2) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <stdexcept>
 #include <vector>
 
 class App;
@@ -27,6 +28,12 @@ void appendFieldList(QListWidget* list, Matrix& matrix);
 // emptied first. Gives the chosen fields' matrix columns.
 std::vector<int> headChosenFields(const QListWidget* chosen, const Matrix& console, Matrix& table,
                                   QListWidget* names);
+
+// Thrown inside a tool run where the design's run jumps to its failure handler; the handler
+// catches it together with every other error of the run.
+struct RunFailed : std::runtime_error {
+    RunFailed() : std::runtime_error("the tool's input does not fit its run") {}
+};
 
 // A tool run's one failure handler: its message, then, for a tool that closes on failure, the
 // window unloads and the console comes back.

@@ -32,8 +32,6 @@ const SharedControls kShared{.returnButton = "cmdBack",
                              .infoControl = "Command1",
                              .infoFile = "\\VORN\\Text\\CashInfo.txt"};
 
-struct RunFailed {};
-
 } // namespace
 
 frmCash::frmCash(App& app) : app_(app), ui_(std::make_unique<Ui::frmCash>())
@@ -55,8 +53,6 @@ void frmCash::compute()
     // The run's one failure handler: the window stays with whatever the run wrote.
     try {
         run();
-    } catch (const RunFailed&) {
-        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
     } catch (const std::exception&) {
         failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
     }

@@ -24,8 +24,6 @@ const SharedControls kShared{.returnButton = "cmdReturn",
 
 const QString kCriticalValues = QStringLiteral("c:\\VORN\\Text\\P9599MDB.txt");
 
-struct RunFailed {};
-
 } // namespace
 
 frmCorrelate::frmCorrelate(App& app) : app_(app), ui_(std::make_unique<Ui::frmCorrelate>())
@@ -50,8 +48,6 @@ void frmCorrelate::compute()
     // The run's one failure handler: the window stays with whatever the run wrote.
     try {
         run();
-    } catch (const RunFailed&) {
-        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
     } catch (const std::exception&) {
         failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
     }

@@ -25,7 +25,6 @@ const SharedControls kShared{.returnButton = "cmdBack",
                              .infoFile = "C:\\VORN\\Text\\Fisher.txt"};
 
 // A failure inside the run: the window closes, so nothing after it may touch the window.
-struct RunFailed {};
 
 const QString kTable95 = QStringLiteral("c:\\VORN\\Text\\TMDB95.txt");
 const QString kTable99 = QStringLiteral("c:\\VORN\\Text\\TMDB99.txt");
@@ -70,8 +69,6 @@ void frmFisher::compute()
         BusyCursor::Scope busy(app_.services.busy);
         try {
             run();
-        } catch (const RunFailed&) {
-            failed = true;
         } catch (const std::exception&) {
             failed = true;
         }

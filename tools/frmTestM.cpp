@@ -28,7 +28,6 @@ const ToolFailure kDataError{QStringLiteral("Input data error - repair and retry
                              Dialogs::Icon::Critical, /*closeWindow=*/true};
 
 // A failure inside the run: the window closes, so nothing after it may touch the window.
-struct RunFailed {};
 
 } // namespace
 
@@ -56,8 +55,6 @@ void frmTestM::compute()
         hide();
         try {
             run();
-        } catch (const RunFailed&) {
-            failed = true;
         } catch (const std::exception&) {
             failed = true;
         }

@@ -11,6 +11,8 @@
 
 #include <QTableView>
 
+namespace tabrix {
+
 void AppNavigation::showConsole(bool focusGrid)
 {
     Form1* console = app_.forms.get<Form1>();
@@ -108,3 +110,5 @@ void AppNavigation::printSnapshot(bool cancelRaisesError)
 {
     tabrix::printSnapshot(app_, cancelRaisesError);
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 Matrix::Matrix(int rows, int cols)
     : cells_(rows, cols), colors_(static_cast<std::size_t>(rows) * cols, kDefaultColor)
 {
@@ -238,3 +240,5 @@ Matrix::Batch::~Batch()
         m_.notifyCurrent();
     }
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace tabrix {
+
 namespace {
 
 bool checkUtf8(std::string_view s)
@@ -195,3 +197,5 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
 }
 
 } // namespace TextFile
+
+} // namespace tabrix

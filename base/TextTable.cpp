@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tabrix {
+
 namespace {
 const std::string kEmpty;
 
@@ -119,3 +121,5 @@ void TextTable::removeCol(int c)
     cells_.erase(out, cells_.end());
     --cols_;
 }
+
+} // namespace tabrix

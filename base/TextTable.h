@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // A rectangle of texts in one flat row-major vector. Resizing keeps the cells that lie in both
 // the old and the new rectangle; new cells are empty.
 class TextTable {
@@ -44,3 +46,5 @@ private:
     using Cells = std::vector<std::string, LargeBlockAllocator<std::string>>;
     Cells cells_;
 };
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace tabrix {
+
 namespace CellEntry {
 
 namespace {
@@ -68,3 +70,5 @@ int nextWrapped(int current, int count)
 }
 
 } // namespace CellEntry
+
+} // namespace tabrix

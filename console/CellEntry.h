@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // How a key stroke on the console grid reaches the current cell. Decided from what Qt reports
 // (key, text, modifiers), never from native key codes, which offscreen and remote sessions lack.
 namespace CellEntry {
@@ -23,3 +25,5 @@ std::string withoutLastCharacter(const std::string& text);
 int nextWrapped(int current, int count);
 
 } // namespace CellEntry
+
+} // namespace tabrix

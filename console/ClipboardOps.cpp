@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace ClipboardOps {
 namespace {
 
@@ -255,3 +257,5 @@ OpResult unselectSelection(Matrix& m, WorkingState& s)
 }
 
 } // namespace ClipboardOps
+
+} // namespace tabrix

@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 namespace {
 
 // Button colours as the program gives them (blue-green-red); kept as a property so a test or
@@ -474,3 +476,5 @@ void Form1::closeEvent(QCloseEvent* event)
     else
         event->ignore();
 }
+
+} // namespace tabrix

@@ -13,12 +13,6 @@
 #include <utility>
 #include <vector>
 
-class App;
-class ConsoleData;
-class ConsoleGridDelegate;
-class MatrixModel;
-struct OpResult;
-struct WorkingState;
 class QAbstractButton;
 class QLayout;
 class QListWidget;
@@ -28,10 +22,17 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+
 namespace tabrix {
+
+class App;
+class ConsoleData;
+class ConsoleGridDelegate;
+class MatrixModel;
+struct OpResult;
+struct WorkingState;
 class FindPanel;
 class SortPanel;
-} // namespace tabrix
 
 // The data console: the grid CCost holding the matrix, and the operations around it.
 // Controls carry their design names as object names; the operations other windows own are
@@ -144,3 +145,5 @@ private:
     std::optional<std::pair<int, int>> pressedCell_;
     bool exiting_ = false;
 };
+
+} // namespace tabrix

@@ -20,6 +20,8 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 
+namespace tabrix {
+
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress)
@@ -249,3 +251,5 @@ void Form1::endClick()
 {
     matrix_.setCol(matrix_.Cols() - 1);
 }
+
+} // namespace tabrix

@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace tabrix {
+
 namespace {
 
 using Operation = std::function<OpResult(Matrix&, WorkingState&)>;
@@ -308,3 +310,5 @@ void Form1::shellOutClick()
         showMessage(dialogs, ConsoleMessages::applicationFileError());
     focusGrid();
 }
+
+} // namespace tabrix

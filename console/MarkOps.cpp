@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace MarkOps {
 
 bool hasMark(const Matrix& m, const WorkingState& s)
@@ -138,3 +140,5 @@ void placeMarkByClick(Matrix& m, WorkingState& s)
 }
 
 } // namespace MarkOps
+
+} // namespace tabrix

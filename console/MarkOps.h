@@ -2,6 +2,8 @@
 
 #include "base/OpResult.h"
 
+namespace tabrix {
+
 class Matrix;
 struct WorkingState;
 
@@ -34,3 +36,5 @@ bool gridClicked(Matrix& m, WorkingState& s, int row, int col);
 void placeMarkByClick(Matrix& m, WorkingState& s);
 
 } // namespace MarkOps
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tabrix {
+
 namespace StructureOps {
 namespace {
 
@@ -257,3 +259,5 @@ OpResult compactMatrix(Matrix& m, WorkingState& s)
 }
 
 } // namespace StructureOps
+
+} // namespace tabrix

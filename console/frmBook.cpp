@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 frmBook::frmBook(App& app) : app_(app)
 {
     setWindowTitle(QStringLiteral("Bookmark"));
@@ -69,3 +71,5 @@ void frmBook::closeEvent(QCloseEvent* event)
     event->accept();
     returnClick();
 }
+
+} // namespace tabrix

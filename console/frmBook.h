@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+class QTableView;
+
+namespace tabrix {
+
 class App;
 class MatrixModel;
-class QTableView;
 
 // The bookmark window: the bookmarked matrix, cell for cell, in the grid Book. Once loaded it
 // stays loaded; Bookmark and Show Bookmark refill its grid.
@@ -32,3 +35,5 @@ private:
     MatrixModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
 };
+
+} // namespace tabrix

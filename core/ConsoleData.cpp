@@ -1,5 +1,7 @@
 #include "core/ConsoleData.h"
 
+namespace tabrix {
+
 namespace {
 
 QStringList texts(const std::vector<std::string>& names)
@@ -39,3 +41,5 @@ void ConsoleData::appendChoices(const QStringList& records, const QStringList& f
     fieldChoices_ << fields;
     emit namesChanged();
 }
+
+} // namespace tabrix

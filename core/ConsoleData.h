@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // What the console holds: the matrix and the hidden name lists that shadow its record identifiers
 // and field names. App makes it when the console window loads and drops it when the window
 // unloads, so tools, printing, sort and find read the matrix without the window.
@@ -41,3 +43,5 @@ private:
     QStringList recordChoices_;
     QStringList fieldChoices_;
 };
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace tabrix {
+
 namespace {
 
 Dialogs::Icon iconOf(OpMessage::Icon icon)
@@ -59,3 +61,5 @@ void reportEscapedError(Dialogs& dialogs, std::exception_ptr error)
                        "the matrix keeps what the action had done until then."),
         QStringLiteral("Tabrix"), Dialogs::Icon::Critical, Dialogs::Buttons::OK, what);
 }
+
+} // namespace tabrix

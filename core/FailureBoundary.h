@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 
+namespace tabrix {
+
 class App;
 
 // Shows a message of the logic through the Dialogs service, with optional details.
@@ -19,3 +21,5 @@ bool runUnderFailureHandler(App& app, const OpMessage& failureMessage, const std
 // The program's policy for an error that escaped every handler: the user is told what it was
 // and the program goes on with the matrix as the interrupted action left it.
 void reportEscapedError(Dialogs& dialogs, std::exception_ptr error);
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "core/MatrixModel.h"
 
+namespace tabrix {
+
 MatrixModel::MatrixModel(Matrix& matrix, QObject* parent)
     : QAbstractTableModel(parent), matrix_(matrix), shownFixedRows_(matrix.FixedRows()),
       shownFixedCols_(matrix.FixedCols())
@@ -116,3 +118,5 @@ void MatrixModel::currentChanged(int row, int col)
 {
     emit currentCellChanged(row, col);
 }
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+namespace tabrix {
+
 // A table model over the console grid's Matrix, so the view draws only what is visible.
 // A fixed row 0 or column 0 is not part of the body: it is given as the view's header.
 class MatrixModel : public QAbstractTableModel, public MatrixObserver {
@@ -44,3 +46,5 @@ private:
     int shownFixedRows_;
     int shownFixedCols_;
 };
+
+} // namespace tabrix

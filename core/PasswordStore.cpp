@@ -15,6 +15,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace tabrix {
+
 namespace {
 
 bool sodiumReady()
@@ -219,3 +221,5 @@ bool PasswordStore::store(std::string_view password, QString* error) const
     writer.writeText(*hashed);
     return TextFile::writeAtomically(path, writer.data(), error, true);
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 class DriveMap;
 
 // The login password file: one quoted item on one line. The item is an Argon2id hash string;
@@ -57,3 +59,5 @@ public:
 private:
     const DriveMap& drive_;
 };
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <climits>
 #include <utility>
 
+namespace tabrix {
+
 namespace {
 
 bool fail(std::string* error, std::string reason)
@@ -151,3 +153,5 @@ std::optional<Contents> read(const QString& path, QString* error)
 }
 
 } // namespace DatabaseFile
+
+} // namespace tabrix

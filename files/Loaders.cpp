@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 
 const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
@@ -299,3 +301,5 @@ void importAccess(App& app, const std::optional<TextTable>& read)
     unloadChooser(app);
     app.navigation().showConsole();
 }
+
+} // namespace tabrix

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tabrix {
+
 namespace {
 
 constexpr int kMaxFields = 50;
@@ -388,3 +390,5 @@ void frmInput::closeEvent(QCloseEvent* event)
         home();
     event->accept();
 }
+
+} // namespace tabrix

@@ -14,6 +14,8 @@
 
 #include <QCloseEvent>
 
+namespace tabrix {
+
 namespace {
 
 QString whatItHolds(const std::string& text)
@@ -138,3 +140,5 @@ void frmSaveFile::closeEvent(QCloseEvent* event)
         returnToEdit();
     event->accept();
 }
+
+} // namespace tabrix

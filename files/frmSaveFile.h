@@ -4,11 +4,14 @@
 
 #include <memory>
 
-class App;
 class QRadioButton;
 namespace Ui {
 class frmSaveFile;
 }
+
+namespace tabrix {
+
+class App;
 
 // The save window: the console's matrix as a database text file or a comma-separated export.
 class frmSaveFile : public QWidget {
@@ -35,3 +38,5 @@ private:
     std::unique_ptr<Ui::frmSaveFile> ui_;
     bool leaving_ = false;
 };
+
+} // namespace tabrix

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 namespace {
 
 QLabel* heading(const QString& text, int pointSize, QWidget* parent)
@@ -180,3 +182,5 @@ void frmIntro::cmdExit_Click()
     app_.forms.unload<frmIntro>();
     app_.services.session.endProgram();
 }
+
+} // namespace tabrix

@@ -8,9 +8,12 @@
 #include <functional>
 #include <optional>
 
-class App;
 class QRadioButton;
 class QTableView;
+
+namespace tabrix {
+
+class App;
 
 // The input-format chooser, opened maximised.
 class frmIntro : public QWidget {
@@ -43,3 +46,5 @@ private:
     // The Access table, read when the chooser loads, as the hidden grid holds it.
     std::optional<TextTable> accessSource_;
 };
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tabrix {
+
 namespace {
 const QString kTitle = QStringLiteral("Tabrix Login");
 }
@@ -122,3 +124,5 @@ void frmLogin::cmdOK_Click()
         return;
     }
 }
+
+} // namespace tabrix

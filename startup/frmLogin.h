@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
-class App;
 class QLineEdit;
 class QPushButton;
+
+namespace tabrix {
+
+class App;
 
 // The login window. It stays loaded, hidden, for the whole run once it has been answered.
 class frmLogin : public QDialog {
@@ -33,3 +36,5 @@ private:
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 };
+
+} // namespace tabrix

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+namespace tabrix {
+
 frmStartup::frmStartup(App& app) : app_(app)
 {
     setWindowTitle(QStringLiteral("Tabrix StartUp"));
@@ -197,3 +199,5 @@ void frmStartup::LBLvorn_Click()
         if (auto* box = app_.forms.get<frmLogin>()->findChild<QLineEdit*>(QStringLiteral("txtPassword")))
             box->clear();
 }
+
+} // namespace tabrix

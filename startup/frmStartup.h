@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 
-class App;
 class QLabel;
 class QPushButton;
+
+namespace tabrix {
+
+class App;
 
 // The start screen: a new database, the input-format chooser, or the end.
 class frmStartup : public QMainWindow {
@@ -27,3 +30,5 @@ private:
     App& app_;
     bool centred_ = false;
 };
+
+} // namespace tabrix

@@ -3,8 +3,8 @@
 #include "tests/console/ConsoleFixture.h"
 #include "tools/ToolLauncher.h"
 
-#include "startup/frmIntro.h"
 #include "files/frmSaveFile.h"
+#include "startup/frmIntro.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolBar>
+
+namespace tabrix {
 
 namespace {
 
@@ -415,3 +417,5 @@ TEST_F(ConsoleTest, TheCornerCellIsShownWhereTheFixedHeadersMeet)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 TEST(MatrixModel, PassesTheModelTesterThroughChanges)
@@ -75,3 +77,5 @@ TEST(MatrixModel, BatchSendsOneResetInsteadOfOneSignalPerCell)
 }
 
 } // namespace
+
+} // namespace tabrix

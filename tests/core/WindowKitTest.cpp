@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 using Call = ScriptedDialogs::Call;
@@ -246,3 +248,5 @@ TEST(FailureBoundary, AFileThatCannotBeLoadedTellsWhyBesideTheFixedMessage)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+namespace tabrix {
+
 namespace {
 using Args = ScenarioArgs;
 using Ctx = ScenarioContext;
@@ -263,3 +265,5 @@ ScenarioTable scenarioConsoleActions()
         {"screenshot", {"screenshot FORM FILE.png", 2, 2, screenshotCmd}},
     };
 }
+
+} // namespace tabrix

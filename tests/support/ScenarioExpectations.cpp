@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 using Args = ScenarioArgs;
 using Ctx = ScenarioContext;
@@ -606,3 +608,5 @@ ScenarioTable scenarioExpectations()
         {"launched", {"expect launched \"COMMAND LINE\"", 1, 1, launchedExp}},
     };
 }
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace tabrix {
+
 namespace {
 const ScenarioTable& actions()
 {
@@ -175,3 +177,5 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, std::string_view
     }
     return result;
 }
+
+} // namespace tabrix

@@ -144,7 +144,6 @@ BENCHMARK(BM_CompactMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bookmark)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreBookmark)->Unit(benchmark::kMillisecond);
 
-
 } // namespace tabrix
 
 BENCHMARK_MAIN();

@@ -88,7 +88,6 @@ BENCHMARK(CashFlow4x100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-
 } // namespace tabrix
 
 BENCHMARK_MAIN();

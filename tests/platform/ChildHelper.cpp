@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 int main(int argc, char** argv)
 {
     // Test discovery runs this binary at build time, where there is no display.

@@ -36,6 +36,16 @@ Dialogs::Button showMessage(Dialogs& dialogs, const OpMessage& m, const QString&
     return dialogs.messageWithDetails(text, title, iconOf(m.icon), buttonsOf(m.buttons), details);
 }
 
+bool ranThrough(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool runUnderFailureHandler(App& app, const OpMessage& failureMessage, const std::function<void()>& handler)
 {
     try {

@@ -2,15 +2,19 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class App;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class frmLogin;
+}
 
 // The login window. It stays loaded, hidden, for the whole run once it has been answered.
 class frmLogin : public QDialog {
     Q_OBJECT
 public:
     explicit frmLogin(App& app);
+    ~frmLogin() override;
 
     // True once the user passed the login with OK.
     bool OK = false;
@@ -23,13 +27,13 @@ signals:
 public slots:
     void done(int result) override;
 
+    // Empties the password box, as setting a new password from the start screen does.
+    void clearPassword();
+
 private:
     void cmdOK_Click();
     void refuse(); // back to an empty password box for another try
 
     App& app_;
-    QLineEdit* txtUserName_ = nullptr;
-    QLineEdit* txtPassword_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
+    std::unique_ptr<Ui::frmLogin> ui_;
 };

@@ -2,15 +2,19 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class App;
-class QLabel;
-class QPushButton;
+namespace Ui {
+class frmStartup;
+}
 
 // The start screen: a new database, the input-format chooser, or the end.
 class frmStartup : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmStartup(App& app);
+    ~frmStartup() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,5 +29,6 @@ private:
     void LBLvorn_Click();
 
     App& app_;
+    std::unique_ptr<Ui::frmStartup> ui_;
     bool centred_ = false;
 };

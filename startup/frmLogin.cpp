@@ -17,6 +17,12 @@ frmLogin::frmLogin(App& app) : QDialog(nullptr), app_(app), ui_(std::make_unique
     // A fixed dialog border: no minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    // On the first start there is no password to type: the user learns before OK that one is
+    // chosen next. Otherwise the line is not there at all.
+    if (PasswordStore(app_.services.drive).exists()) {
+        delete ui_->lblNoPassword;
+        ui_->lblNoPassword = nullptr;
+    }
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 
     ui_->txtUserName->setText(app_.services.session.userName());

@@ -4,6 +4,7 @@
 #include "console/SortPanel.h"
 
 #include "console/ConsoleGridDelegate.h"
+#include "console/IdentifierOps.h"
 #include "core/App.h"
 #include "core/ConsoleData.h"
 #include "core/MatrixModel.h"
@@ -282,11 +283,8 @@ void Form1::buildControls()
     lstGrid_ = new QListWidget(central);
     lstGrid_->setObjectName(QStringLiteral("lstGrid"));
     lstGrid_->setToolTip(QStringLiteral("Grid Appearance"));
-    lstGrid_->addItems({QStringLiteral("Fixed Columns ON"), QStringLiteral("Fixed Rows ON"),
-                        QStringLiteral("Fixed Columns OFF"), QStringLiteral("Fixed Rows OFF"),
-                        QStringLiteral("Font"), QStringLiteral("Grid Color Fixed"),
-                        QStringLiteral("No Grid Lines"), QStringLiteral("Grid Lines Flat"),
-                        QStringLiteral("Grid Lines Inset"), QStringLiteral("Grid Lines Raised")});
+    for (std::string_view item : IdentifierOps::kAppearanceItems)
+        lstGrid_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
     lstGrid_->hide();
     sortPanel_ = new tabrix::SortPanel(app_, central);
     findPanel_ = new tabrix::FindPanel(app_, grid_, central);

@@ -30,6 +30,8 @@ public:
         return {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
                 QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
     }
+    // Every option that starts a load.
+    static QStringList allOptions() { return inputOptions() << QStringLiteral("optdBaseIn"); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -74,10 +74,9 @@ void frmStartup::cmdImmediate_Click()
 void frmStartup::cmdExisting_Click()
 {
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions({QStringLiteral("optKeyboardSelect"), QStringLiteral("optAccessIn"),
-                           QStringLiteral("optFileSelect"), QStringLiteral("optdBaseIn")});
+    chooser->clearOptions(frmIntro::allOptions());
     chooser->show();
-    chooser->clearOptions({QStringLiteral("optFileSelect"), QStringLiteral("optKeyboardSelect")});
+    chooser->clearOptions(frmIntro::inputOptions());
     app_.state.AnsiKeys = true;
     chooser->activateWindow();
     app_.forms.unload<frmStartup>();

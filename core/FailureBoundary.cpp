@@ -34,6 +34,12 @@ Dialogs::Button showMessage(Dialogs& dialogs, const OpMessage& m, const QString&
     return dialogs.messageWithDetails(text, title, iconOf(m.icon), buttonsOf(m.buttons), details);
 }
 
+void showMessages(Dialogs& dialogs, const OpResult& result)
+{
+    for (const OpMessage& m : result.messages)
+        showMessage(dialogs, m);
+}
+
 bool runUnderFailureHandler(App& app, const OpMessage& failureMessage, const std::function<void()>& handler)
 {
     try {

@@ -1,9 +1,11 @@
 #include "console/Form1.h"
 
+#include "console/CellEntry.h"
 #include "console/FindPanel.h"
+#include "console/GridPane.h"
+#include "console/MarkOps.h"
 #include "console/SortPanel.h"
 
-#include "console/ConsoleGridDelegate.h"
 #include "console/IdentifierOps.h"
 #include "core/App.h"
 #include "core/ConsoleData.h"
@@ -19,10 +21,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -86,17 +87,23 @@ Form1::Form1(App& app) : app_(app), data_(app.openConsole()), matrix_(data_->mat
 
 Form1::~Form1()
 {
-    // The view and the model go before the matrix they look at. The view sends events while it
-    // is torn down; this window must not see them as the grid's any more.
-    grid_->viewport()->removeEventFilter(this);
-    grid_->removeEventFilter(this);
+    // The grid's view and model go before the matrix they look at.
     delete grid_;
-    delete model_;
+}
+
+QTableView* Form1::grid() const
+{
+    return grid_;
+}
+
+MatrixModel* Form1::model() const
+{
+    return grid_->matrixModel();
 }
 
 void Form1::focusGrid()
 {
-    grid_->setFocus();
+    grid_->focusGrid();
 }
 
 QPushButton* Form1::addButton(QLayout* layout, const char* name, const QString& caption,
@@ -133,50 +140,8 @@ void Form1::buildControls()
     auto* left = new QVBoxLayout;
     columns->addLayout(left, 1);
 
-    model_ = new MatrixModel(matrix_, this);
-    grid_ = new QTableView(central);
-    grid_->setObjectName(QStringLiteral("CCost"));
-    grid_->setToolTip(QStringLiteral("Edit Grid"));
-    grid_->setModel(model_);
-    gridLook_ = new ConsoleGridDelegate(grid_);
-    grid_->setItemDelegate(gridLook_);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    // The Tab key leaves the grid for the "TAB" button, which moves the column.
-    grid_->setTabKeyNavigation(false);
-    grid_->setCornerButtonEnabled(false);
-    // The window's cyan is not the grid's: cells and headers keep the ordinary colours.
-    QPalette ordinary = QApplication::palette(grid_);
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            ordinary.setColor(group, r, ordinary.color(group, r));
-        }
-    grid_->setPalette(ordinary);
-    grid_->verticalHeader()->setMinimumWidth(48);
-    grid_->horizontalHeader()->setDefaultSectionSize(80);
-    for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
-        header->setSectionsClickable(false);
-        header->setHighlightSections(false);
-    }
-    corner_ = new QLabel(grid_);
-    corner_->setObjectName(QStringLiteral("CCostCorner"));
-    corner_->setAutoFillBackground(true);
-    corner_->setContentsMargins(3, 0, 3, 0);
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
+    grid_ = new tabrix::GridPane(app_, matrix_, central);
     left->addWidget(grid_, 1);
-    showFixedHeaders(matrix_.FixedRows(), matrix_.FixedCols());
-    connect(model_, &MatrixModel::fixedChanged, this, &Form1::showFixedHeaders);
-    connect(model_, &MatrixModel::cornerChanged, this, &Form1::showCorner);
-    for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()})
-        connect(header, &QHeaderView::geometriesChanged, this, &Form1::showCorner);
-    connect(model_, &MatrixModel::currentCellChanged, this, &Form1::matrixCurrentChanged);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { viewCurrentChanged(current); });
-    enteredRow_ = matrix_.Row();
-    enteredCol_ = matrix_.Col();
-    showCurrentInView();
 
     auto* navigation = new QHBoxLayout;
     left->addLayout(navigation);
@@ -290,6 +255,10 @@ void Form1::buildControls()
     findPanel_ = new tabrix::FindPanel(app_, grid_, central);
     left->addWidget(sortPanel_);
     left->addWidget(findPanel_);
+    grid_->closeLists = [this] {
+        sortPanel_->hideLists();
+        lstGrid_->hide();
+    };
     // Hidden buttons whose actions the menu items "Se&tup" and "&VBA" run.
     addButton(leaving, "cmdFieldOps", QStringLiteral("GRID APPEARENCE"))->hide();
     addButton(leaving, "cmdVBA", QStringLiteral("VBA"),
@@ -471,4 +440,58 @@ void Form1::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (lstGrid_ && watched == lstGrid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        !lstGrid_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        // A click beside the items applies nothing.
+        focusGrid();
+        return false;
+    }
+    if (watched == cmdTab_ && event->type() == QEvent::FocusIn)
+        tabFocused();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        MarkOps::armMark(app_.state);
+    QMainWindow::mousePressEvent(event);
+}
+
+void Form1::tabFocused()
+{
+    matrix_.setCol(CellEntry::nextWrapped(matrix_.Col(), matrix_.Cols()));
+    focusGrid();
+}
+
+void Form1::newLineClick()
+{
+    matrix_.setRow(CellEntry::nextWrapped(matrix_.Row(), matrix_.Rows()));
+    focusGrid();
+}
+
+void Form1::pgUpClick()
+{
+    matrix_.setRow(0);
+}
+
+void Form1::pgDnClick()
+{
+    matrix_.setRow(matrix_.Rows() - 1);
+}
+
+void Form1::homColumnClick()
+{
+    // A grid of one column has no column 1 to go to.
+    if (matrix_.Cols() > 1)
+        matrix_.setCol(1);
+}
+
+void Form1::endClick()
+{
+    matrix_.setCol(matrix_.Cols() - 1);
 }

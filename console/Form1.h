@@ -5,17 +5,13 @@
 #include <memory>
 
 #include <QMainWindow>
-#include <QModelIndex>
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 class App;
 class ConsoleData;
-class ConsoleGridDelegate;
 class MatrixModel;
 struct OpResult;
 struct WorkingState;
@@ -23,13 +19,12 @@ class QAbstractButton;
 class QLayout;
 class QListWidget;
 class QMouseEvent;
-class QKeyEvent;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
 namespace tabrix {
 class FindPanel;
+class GridPane;
 class SortPanel;
 } // namespace tabrix
 
@@ -44,8 +39,8 @@ public:
 
     Matrix& matrix() { return matrix_; }
     ConsoleData& data() { return *data_; }
-    QTableView* grid() const { return grid_; }
-    MatrixModel* model() const { return model_; }
+    QTableView* grid() const;
+    MatrixModel* model() const;
     // Gives the grid the keyboard focus (the window must be visible).
     void focusGrid();
 
@@ -76,18 +71,6 @@ private:
                             const QString& toolTip);
     void connectButton(const char* name, void (Form1::*handler)());
 
-    // Grid events.
-    bool gridKeyPress(QKeyEvent* event);
-    void gridMousePress(QMouseEvent* event);
-    void gridMouseRelease(QMouseEvent* event);
-    void gridClick();
-    void matrixCurrentChanged(int row, int col);
-    void viewCurrentChanged(const QModelIndex& current);
-    void showCurrentInView();
-    void showFixedHeaders(int fixedRows, int fixedCols);
-    // The corner cell's text and colour where the two headers meet.
-    void showCorner();
-
     // Buttons and menu items.
     void tabFocused();
     void newLineClick();
@@ -117,30 +100,16 @@ private:
     void wireQuery();
     void gridAppearanceClick(int item);
     void shellOutClick();
-    void applyGridFont(const QFont& font);
-    void applyFixedGridColor(const QColor& color);
-    void applyGridLines(int style);
 
     App& app_;
     std::shared_ptr<ConsoleData> data_;
     Matrix& matrix_;
-    MatrixModel* model_ = nullptr;
-    QTableView* grid_ = nullptr;
-    QLabel* corner_ = nullptr;
+    tabrix::GridPane* grid_ = nullptr;
     QPushButton* cmdTab_ = nullptr;
     QListWidget* lstGrid_ = nullptr;
     tabrix::SortPanel* sortPanel_ = nullptr;
     tabrix::FindPanel* findPanel_ = nullptr;
     // The common dialog treats Cancel as an error once the appearance list has used it.
     bool dialogCancelError_ = false;
-    ConsoleGridDelegate* gridLook_ = nullptr;
-
-    // The cell last entered, so a move raises leave and enter once.
-    int enteredRow_ = 0;
-    int enteredCol_ = 0;
-    // Set while the view is being moved to the matrix's current cell.
-    bool syncingView_ = false;
-    // The cell a left button went down on, while it is held.
-    std::optional<std::pair<int, int>> pressedCell_;
     bool exiting_ = false;
 };

@@ -14,6 +14,7 @@
 #include "console/frmBook.h"
 
 #include "console/FindPanel.h"
+#include "console/GridPane.h"
 #include "console/SortPanel.h"
 #include "core/App.h"
 #include "core/FailureBoundary.h"
@@ -251,51 +252,22 @@ void Form1::gridAppearanceClick(int item)
         const std::optional<QFont> font = dialogs.font(grid_->font());
         if (!font)
             return; // a cancelled dialog changes nothing and leaves the list shown
-        applyGridFont(*font);
+        grid_->applyGridFont(*font);
     } else if (item == 5) {
         const QVariant current = grid_->property("GridColorFixed");
         const std::optional<QColor> color =
             dialogs.color(current.isValid() ? MatrixModel::toQColor(current.toUInt()) : QColor(Qt::gray));
         if (!color)
             return;
-        applyFixedGridColor(*color);
+        grid_->applyFixedGridColor(*color);
     } else if (item >= 6 && item <= 9) {
-        applyGridLines(item - 6);
+        grid_->applyGridLines(item - 6);
     } else {
         focusGrid();
         return;
     }
     lstGrid_->hide();
     focusGrid();
-}
-
-void Form1::applyGridFont(const QFont& font)
-{
-    grid_->setFont(font);
-    const int height = QFontMetrics(font).height() + 8;
-    grid_->verticalHeader()->setDefaultSectionSize(height);
-    grid_->horizontalHeader()->setMinimumHeight(height);
-}
-
-void Form1::applyFixedGridColor(const QColor& color)
-{
-    grid_->setProperty("GridColorFixed",
-                       QVariant::fromValue(static_cast<uint>(MatrixModel::fromQColor(color))));
-    const QString sheet =
-        QStringLiteral("QHeaderView::section { background-color: palette(button); border: none;"
-                       " border-right: 1px solid %1; border-bottom: 1px solid %1;"
-                       " padding: 0 4px; }")
-            .arg(color.name());
-    grid_->horizontalHeader()->setStyleSheet(sheet);
-    grid_->verticalHeader()->setStyleSheet(sheet);
-}
-
-void Form1::applyGridLines(int style)
-{
-    gridLook_->setGridLines(style);
-    grid_->setProperty("GridLines", style);
-    grid_->setShowGrid(style == ConsoleGridDelegate::Flat);
-    grid_->viewport()->update();
 }
 
 void Form1::shellOutClick()

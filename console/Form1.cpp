@@ -4,6 +4,7 @@
 #include "console/FindPanel.h"
 #include "console/GridPane.h"
 #include "console/MarkOps.h"
+#include "console/OperationsPanel.h"
 #include "console/SortPanel.h"
 
 #include "console/IdentifierOps.h"
@@ -19,13 +20,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
@@ -116,16 +115,6 @@ QPushButton* Form1::addButton(QLayout* layout, const char* name, const QString& 
     return button;
 }
 
-QRadioButton* Form1::addOption(QLayout* layout, const char* name, const QString& caption,
-                               const QString& toolTip)
-{
-    auto* option = new QRadioButton(caption, this);
-    option->setObjectName(QString::fromLatin1(name));
-    option->setToolTip(toolTip);
-    layout->addWidget(option);
-    return option;
-}
-
 void Form1::connectButton(const char* name, void (Form1::*handler)())
 {
     auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -178,71 +167,10 @@ void Form1::buildControls()
     addButton(restoring, "cmnRestoreBookMark", QStringLiteral("Restore Bookmark"),
               QStringLiteral("Restore database from bookmarked workspace"));
 
-    // The operation option buttons; their operations are wired by the mark, clipboard and
-    // structure code.
-    auto* options = new QVBoxLayout;
-    columns->addLayout(options);
-    auto* frame1 = new QGroupBox(QStringLiteral("MARK Operations"), central);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* mark = new QVBoxLayout(frame1);
-    addOption(mark, "optSetMrk", QStringLiteral("Set Mark "),
-              QStringLiteral("Or RightClick or Double Click on any cell to use its location as a mark"));
-    addOption(mark, "optShowMark", QStringLiteral("Show Mark"),
-              QStringLiteral("Reminder of the MARK position"));
-    addOption(mark, "optRemoveMrk", QStringLiteral("Remove  Mark"),
-              QStringLiteral("This option removes the mark."));
-    addOption(mark, "optAddRowAfterMark", QStringLiteral("Add Record After  Mark"),
-              QStringLiteral("Insert a new row after the mark"));
-    addOption(mark, "optAddRowBeforeMark", QStringLiteral("Add Record Before  Mark"),
-              QStringLiteral("Insert a new row before the mark"));
-    addOption(mark, "optAddColumnLeftMark", QStringLiteral("Add Field Left Of Mark"),
-              QStringLiteral("Insert a new column to the left of the mark"));
-    addOption(mark, "optAddColumnRightMark", QStringLiteral("Add Field Right Of Mark"),
-              QStringLiteral("Insert a new column to the right of the mark."));
-    addOption(mark, "optDeleteMarkedRow", QStringLiteral("Delete  Marked Record"),
-              QStringLiteral("Delete the marked row"));
-    addOption(mark, "optDeleteMarkedColumn", QStringLiteral("Delete Marked Field"),
-              QStringLiteral("Delete the marked comumn"));
-    options->addWidget(frame1);
-
-    auto* clearing = new QGroupBox(central);
-    auto* clear = new QVBoxLayout(clearing);
-    addOption(clear, "optClearRow", QStringLiteral("Clear Marked Row"), QStringLiteral("Clear Row"));
-    addOption(clear, "optClearColumn", QStringLiteral("Clear Marked Column"),
-              QStringLiteral("Clear the marked column"));
-    addOption(clear, "optClearCell", QStringLiteral("Clear the Cell"), QStringLiteral("Cleat the Cell"));
-    addOption(clear, "optClr", QStringLiteral("Clear the Matrix"), QStringLiteral("Clear Entire Matrix"));
-    addOption(clear, "optCompact", QStringLiteral("CompactMatrix"),
-              QStringLiteral("Eliminates null rows/columns"));
-    options->addWidget(clearing);
-    options->addStretch(1);
-
-    auto* clipping = new QGroupBox(central);
-    auto* clip = new QVBoxLayout(clipping);
-    addOption(clip, "optCut_Row", QStringLiteral("Cut Marked Record"),
-              QStringLiteral("Remove marked row-save it on clipboard"));
-    addOption(clip, "optCopyMarkedRow", QStringLiteral("Copy Marked Record"),
-              QStringLiteral("Copy marked row to the clipboard"));
-    addOption(clip, "optPasteMarkedRow", QStringLiteral("Paste Marked Record"),
-              QStringLiteral("Paste the clipboard into marked row"));
-    addOption(clip, "optCutMarkedColumn", QStringLiteral("Cut Marked Field"),
-              QStringLiteral("Cut the marked column-place it on the clipboard"));
-    addOption(clip, "optCopyMarkedColumn", QStringLiteral("Copy Marked Field"),
-              QStringLiteral("Copy the marked column to the clipboard"));
-    addOption(clip, "optPasteMarkedColumn", QStringLiteral("Paste Marked Field"),
-              QStringLiteral("Paste the clipboard into the marked column"));
-    addOption(clip, "optUnsel", QStringLiteral("Unselect Selection"),
-              QStringLiteral("Remove the selection indicator"));
-    addOption(clip, "optCutSel", QStringLiteral("Cut Selection"),
-              QStringLiteral("Cut and move selected text to a temporary area"));
-    addOption(clip, "optCopySel", QStringLiteral("Copy Selection"),
-              QStringLiteral("Copy the saved selection to a temporary area"));
-    addOption(clip, "optPasteSel", QStringLiteral("Paste Selection at MARK"),
-              QStringLiteral("Pasted the selection at the 'Marked Position'"));
-    auto* clipColumn = new QVBoxLayout;
-    clipColumn->addWidget(clipping);
-    clipColumn->addStretch(1);
-    columns->addLayout(clipColumn);
+    // The operation option buttons, right of the grid.
+    operations_ = new tabrix::OperationsPanel(app_, matrix_, central);
+    columns->addWidget(operations_);
+    operations_->focusGrid = [this] { focusGrid(); };
 
     // Hidden panels: the appearance list floats over the grid when shown.
     lstGrid_ = new QListWidget(central);

@@ -20,11 +20,11 @@ class QLayout;
 class QListWidget;
 class QMouseEvent;
 class QPushButton;
-class QRadioButton;
 class QTableView;
 namespace tabrix {
 class FindPanel;
 class GridPane;
+class OperationsPanel;
 class SortPanel;
 } // namespace tabrix
 
@@ -67,8 +67,6 @@ private:
     void showNameLists();
     QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
                            const QString& toolTip = QString());
-    QRadioButton* addOption(QLayout* layout, const char* name, const QString& caption,
-                            const QString& toolTip);
     void connectButton(const char* name, void (Form1::*handler)());
 
     // Buttons and menu items.
@@ -84,13 +82,8 @@ private:
     void saveFileClick();
     void showGridAppearance();
 
-    // The operations of the option buttons and of the bookmark, identifier, appearance and
-    // shell-out controls (Form1Operations.cpp).
+    // The bookmark, identifier, appearance, query and shell-out controls (Form1Operations.cpp).
     void wireOperations();
-    void runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op);
-    void showMessages(const OpResult& result);
-    // Sets an option button back to unselected, so the same operation can be chosen again.
-    void unselectOption(const QString& name);
     void bookmarkClick();
     void showBookmarkClick();
     void restoreBookmarkClick();
@@ -105,6 +98,7 @@ private:
     std::shared_ptr<ConsoleData> data_;
     Matrix& matrix_;
     tabrix::GridPane* grid_ = nullptr;
+    tabrix::OperationsPanel* operations_ = nullptr;
     QPushButton* cmdTab_ = nullptr;
     QListWidget* lstGrid_ = nullptr;
     tabrix::SortPanel* sortPanel_ = nullptr;

@@ -1,16 +1,13 @@
-// The console's operations: the option buttons of the mark, structure and clipboard operations,
-// the bookmark buttons, AutoID, Edit by Record, the grid appearance list and the shell-out. The
-// work is done by the console's logic; here the results are shown.
+// The console's own operations: the bookmark buttons, AutoID, Edit by Record, the grid
+// appearance list, the query menu items and the shell-out. The work is done by the console's
+// logic; here the results are shown.
 
 #include "base/OpResult.h"
 #include "console/BookmarkOps.h"
-#include "console/ClipboardOps.h"
 #include "console/ConsoleGridDelegate.h"
 #include "console/ConsoleMessages.h"
 #include "console/Form1.h"
 #include "console/IdentifierOps.h"
-#include "console/MarkOps.h"
-#include "console/StructureOps.h"
 #include "console/frmBook.h"
 
 #include "console/FindPanel.h"
@@ -20,7 +17,6 @@
 #include "core/FailureBoundary.h"
 #include "core/MatrixModel.h"
 #include "core/Navigation.h"
-#include "core/OptionButton.h"
 #include "core/PrintWindow.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -32,58 +28,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 
 namespace {
-
-using Operation = std::function<OpResult(Matrix&, WorkingState&)>;
-
-struct OptionOperation {
-    const char* name;
-    Operation run;
-};
-
-template <OpResult (*op)(Matrix&)> OpResult onMatrix(Matrix& m, WorkingState&)
-{
-    return op(m);
-}
-
-const OptionOperation kOptionOperations[] = {
-    {"optSetMrk", MarkOps::setMark},
-    {"optShowMark", MarkOps::showMark},
-    {"optRemoveMrk", MarkOps::removeMark},
-    {"optAddRowAfterMark", StructureOps::addRecordAfterMark},
-    {"optAddRowBeforeMark", StructureOps::addRecordBeforeMark},
-    {"optAddColumnLeftMark", StructureOps::addFieldLeftOfMark},
-    {"optAddColumnRightMark", StructureOps::addFieldRightOfMark},
-    {"optDeleteMarkedRow", StructureOps::deleteMarkedRecord},
-    {"optDeleteMarkedColumn", StructureOps::deleteMarkedField},
-    {"optClearCell", onMatrix<StructureOps::clearCell>},
-    {"optClearRow", StructureOps::clearMarkedRow},
-    {"optClearColumn", StructureOps::clearMarkedColumn},
-    {"optClr", onMatrix<StructureOps::clearMatrix>},
-    {"optCompact", StructureOps::compactMatrix},
-    {"optCut_Row", ClipboardOps::cutMarkedRecord},
-    {"optCopyMarkedRow", ClipboardOps::copyMarkedRecord},
-    {"optPasteMarkedRow", ClipboardOps::pasteMarkedRecord},
-    {"optCutMarkedColumn", ClipboardOps::cutMarkedField},
-    {"optCopyMarkedColumn", ClipboardOps::copyMarkedField},
-    {"optPasteMarkedColumn", ClipboardOps::pasteMarkedField},
-    {"optCopySel", ClipboardOps::copySelection},
-    {"optCutSel", ClipboardOps::cutSelection},
-    {"optPasteSel", ClipboardOps::pasteSelection},
-    {"optUnsel", ClipboardOps::unselectSelection},
-};
-
-// What Remove Mark sets back to unselected: every operation that refers to the mark.
-const char* const kMarkOptions[] = {
-    "optSetMrk",           "optRemoveMrk",          "optAddRowAfterMark",
-    "optAddRowBeforeMark", "optAddColumnLeftMark",  "optAddColumnRightMark",
-    "optDeleteMarkedRow",  "optDeleteMarkedColumn", "optCut_Row",
-    "optCopyMarkedRow",    "optPasteMarkedRow",     "optCutMarkedColumn",
-    "optCopyMarkedColumn", "optPasteMarkedColumn",
-};
 
 QString text(std::string_view s)
 {
@@ -101,12 +48,6 @@ void showWindow(QWidget* window)
 
 void Form1::wireOperations()
 {
-    for (const OptionOperation& o : kOptionOperations) {
-        const QString name = QString::fromLatin1(o.name);
-        auto* option = findChild<QRadioButton*>(name);
-        Operation run = o.run;
-        connect(option, &QRadioButton::clicked, this, [this, name, run] { runOperation(name, run); });
-    }
     connectButton("cmdBookMark", &Form1::bookmarkClick);
     connectButton("cmdShowmark", &Form1::showBookmarkClick);
     connectButton("cmnRestoreBookMark", &Form1::restoreBookmarkClick);
@@ -138,36 +79,6 @@ void Form1::wireQuery()
             [this] { printWindow(app_, this); });
 }
 
-void Form1::runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op)
-{
-    OpResult result;
-    {
-        BusyCursor::Scope busy(app_.services.busy);
-        result = op(matrix_, app_.state);
-    }
-    showMessages(result);
-    if (name == QLatin1String("optRemoveMrk")) {
-        for (const char* option : kMarkOptions)
-            unselectOption(QString::fromLatin1(option));
-    } else if (name != QLatin1String("optSetMrk")) {
-        // Set Mark stays selected; every other operation can be chosen again at once.
-        unselectOption(name);
-    }
-    if (result.focusGrid)
-        focusGrid();
-}
-
-void Form1::showMessages(const OpResult& result)
-{
-    for (const OpMessage& m : result.messages)
-        showMessage(app_.services.dialogs, m);
-}
-
-void Form1::unselectOption(const QString& name)
-{
-    clearOptionButton(findChild<QRadioButton*>(name));
-}
-
 void Form1::bookmarkClick()
 {
     frmBook* book = app_.forms.get<frmBook>();
@@ -192,7 +103,7 @@ void Form1::showBookmarkClick()
         result = BookmarkOps::showBookmark(matrix_, app_.state);
     }
     if (!result.showBookmarkWindow) {
-        showMessages(result);
+        showMessages(app_.services.dialogs, result);
         showWindow(this);
         return;
     }
@@ -211,7 +122,7 @@ void Form1::restoreBookmarkClick()
         BusyCursor::Scope busy(app_.services.busy);
         result = BookmarkOps::restoreBookmark(matrix_, app_.state);
     }
-    showMessages(result);
+    showMessages(app_.services.dialogs, result);
     showWindow(this);
     focusGrid();
 }

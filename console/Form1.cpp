@@ -1,5 +1,6 @@
 #include "console/Form1.h"
 
+#include "console/AppearanceList.h"
 #include "console/CellEntry.h"
 #include "console/FindPanel.h"
 #include "console/GridPane.h"
@@ -7,7 +8,6 @@
 #include "console/OperationsPanel.h"
 #include "console/SortPanel.h"
 
-#include "console/IdentifierOps.h"
 #include "core/App.h"
 #include "core/ConsoleData.h"
 #include "core/MatrixModel.h"
@@ -173,12 +173,7 @@ void Form1::buildControls()
     operations_->focusGrid = [this] { focusGrid(); };
 
     // Hidden panels: the appearance list floats over the grid when shown.
-    lstGrid_ = new QListWidget(central);
-    lstGrid_->setObjectName(QStringLiteral("lstGrid"));
-    lstGrid_->setToolTip(QStringLiteral("Grid Appearance"));
-    for (std::string_view item : IdentifierOps::kAppearanceItems)
-        lstGrid_->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
-    lstGrid_->hide();
+    lstGrid_ = new tabrix::AppearanceList(app_, matrix_, grid_, central);
     sortPanel_ = new tabrix::SortPanel(app_, central);
     findPanel_ = new tabrix::FindPanel(app_, grid_, central);
     left->addWidget(sortPanel_);
@@ -230,8 +225,8 @@ void Form1::buildMenu()
         QAction* action = menuBar()->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
     }
-    connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, this,
-            &Form1::showGridAppearance);
+    connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, lstGrid_,
+            &tabrix::AppearanceList::showOverGrid);
     connect(findChild<QAction*>(QStringLiteral("mnuHELP")), &QAction::triggered, this,
             [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
 }
@@ -351,14 +346,6 @@ void Form1::saveFileClick()
         show();
 }
 
-void Form1::showGridAppearance()
-{
-    const QPoint corner = grid_->geometry().topLeft() + QPoint(24, 24);
-    lstGrid_->setGeometry(QRect(corner, QSize(180, lstGrid_->sizeHintForRow(0) * lstGrid_->count() + 8)));
-    lstGrid_->raise();
-    lstGrid_->show();
-}
-
 void Form1::closeEvent(QCloseEvent* event)
 {
     // The title bar's close does what "Exit" does; the window stays when the user chose to.
@@ -372,12 +359,6 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (lstGrid_ && watched == lstGrid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        !lstGrid_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        // A click beside the items applies nothing.
-        focusGrid();
-        return false;
-    }
     if (watched == cmdTab_ && event->type() == QEvent::FocusIn)
         tabFocused();
     return QMainWindow::eventFilter(watched, event);

@@ -22,6 +22,7 @@ class QMouseEvent;
 class QPushButton;
 class QTableView;
 namespace tabrix {
+class AppearanceList;
 class FindPanel;
 class GridPane;
 class OperationsPanel;
@@ -80,9 +81,8 @@ private:
     void exitClick();
     void homeClick();
     void saveFileClick();
-    void showGridAppearance();
 
-    // The bookmark, identifier, appearance, query and shell-out controls (Form1Operations.cpp).
+    // The bookmark, identifier, query and shell-out controls (Form1Operations.cpp).
     void wireOperations();
     void bookmarkClick();
     void showBookmarkClick();
@@ -91,7 +91,6 @@ private:
     void autoIdClick();
     void editByRecordClick();
     void wireQuery();
-    void gridAppearanceClick(int item);
     void shellOutClick();
 
     App& app_;
@@ -100,10 +99,8 @@ private:
     tabrix::GridPane* grid_ = nullptr;
     tabrix::OperationsPanel* operations_ = nullptr;
     QPushButton* cmdTab_ = nullptr;
-    QListWidget* lstGrid_ = nullptr;
+    tabrix::AppearanceList* lstGrid_ = nullptr;
     tabrix::SortPanel* sortPanel_ = nullptr;
     tabrix::FindPanel* findPanel_ = nullptr;
-    // The common dialog treats Cancel as an error once the appearance list has used it.
-    bool dialogCancelError_ = false;
     bool exiting_ = false;
 };

@@ -1,21 +1,20 @@
-// The console's own operations: the bookmark buttons, AutoID, Edit by Record, the grid
-// appearance list, the query menu items and the shell-out. The work is done by the console's
+// The console's own operations: the bookmark buttons, AutoID, Edit by Record, the query menu
+// items and the shell-out. The work is done by the console's
 // logic; here the results are shown.
 
 #include "base/OpResult.h"
 #include "console/BookmarkOps.h"
-#include "console/ConsoleGridDelegate.h"
 #include "console/ConsoleMessages.h"
 #include "console/Form1.h"
 #include "console/IdentifierOps.h"
 #include "console/frmBook.h"
 
+#include "console/AppearanceList.h"
 #include "console/FindPanel.h"
 #include "console/GridPane.h"
 #include "console/SortPanel.h"
 #include "core/App.h"
 #include "core/FailureBoundary.h"
-#include "core/MatrixModel.h"
 #include "core/Navigation.h"
 #include "core/PrintWindow.h"
 #include "platform/BusyCursor.h"
@@ -23,12 +22,7 @@
 #include "platform/Launcher.h"
 
 #include <QAction>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTableView>
 
 namespace {
 
@@ -53,14 +47,12 @@ void Form1::wireOperations()
     connectButton("cmnRestoreBookMark", &Form1::restoreBookmarkClick);
     connectButton("RESTORE", &Form1::restoreMatrixDataClick);
     connectButton("cmdID", &Form1::autoIdClick);
-    connectButton("cmdFieldOps", &Form1::showGridAppearance);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdFieldOps")), &QPushButton::clicked, lstGrid_,
+            &tabrix::AppearanceList::showOverGrid);
     connectButton("cmdVBA", &Form1::shellOutClick);
     connect(findChild<QAction*>(QStringLiteral("EditRecords")), &QAction::triggered, this,
             &Form1::editByRecordClick);
     connect(findChild<QAction*>(QStringLiteral("mnuVBA")), &QAction::triggered, this, &Form1::shellOutClick);
-    connect(lstGrid_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { gridAppearanceClick(lstGrid_->row(item)); });
-    lstGrid_->viewport()->installEventFilter(this);
     wireQuery();
 }
 
@@ -72,7 +64,7 @@ void Form1::wireQuery()
     onMenu("SORT", [this] { sortPanel_->open(); });
     onMenu("mnuFind", [this] { findPanel_->open(); });
     onMenu("mnuShow", [this] { app_.navigation().presentMarkedRecord(); });
-    onMenu("mnuSnapshot", [this] { app_.navigation().printSnapshot(dialogCancelError_); });
+    onMenu("mnuSnapshot", [this] { app_.navigation().printSnapshot(lstGrid_->dialogCancelError()); });
     findPanel_->closeSortPanel = [this] { sortPanel_->close(); };
     findPanel_->focusGrid = [this] { focusGrid(); };
     connect(findChild<QPushButton*>(QStringLiteral("cmdPrintF")), &QPushButton::clicked, this,
@@ -151,34 +143,6 @@ void Form1::editByRecordClick()
     hide();
     IdentifierOps::editByRecord(matrix_, app_.state);
     app_.navigation().presentMarkedRecord();
-}
-
-void Form1::gridAppearanceClick(int item)
-{
-    Dialogs& dialogs = app_.services.dialogs;
-    dialogCancelError_ = true;
-    if (IdentifierOps::applyHeaderItem(matrix_, item)) {
-        // The view follows the fixed settings through the model.
-    } else if (item == 4) {
-        const std::optional<QFont> font = dialogs.font(grid_->font());
-        if (!font)
-            return; // a cancelled dialog changes nothing and leaves the list shown
-        grid_->applyGridFont(*font);
-    } else if (item == 5) {
-        const QVariant current = grid_->property("GridColorFixed");
-        const std::optional<QColor> color =
-            dialogs.color(current.isValid() ? MatrixModel::toQColor(current.toUInt()) : QColor(Qt::gray));
-        if (!color)
-            return;
-        grid_->applyFixedGridColor(*color);
-    } else if (item >= 6 && item <= 9) {
-        grid_->applyGridLines(item - 6);
-    } else {
-        focusGrid();
-        return;
-    }
-    lstGrid_->hide();
-    focusGrid();
 }
 
 void Form1::shellOutClick()

@@ -7,7 +7,6 @@
 #include "console/MarkOps.h"
 #include "console/OperationsPanel.h"
 #include "console/SortPanel.h"
-
 #include "core/App.h"
 #include "core/ConsoleData.h"
 #include "core/MatrixModel.h"
@@ -15,21 +14,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "tools/ToolLauncher.h"
+#include "ui_Form1.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QListWidget>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTableView>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -65,16 +56,16 @@ constexpr ToolButton kToolButtons[] = {
 
 } // namespace
 
-Form1::Form1(App& app) : app_(app), data_(app.openConsole()), matrix_(data_->matrix)
+Form1::Form1(App& app)
+    : app_(app), data_(app.openConsole()), matrix_(data_->matrix), ui_(std::make_unique<Ui::Form1>())
 {
-    setWindowTitle(QStringLiteral("Tabrix DATA CONSOLE"));
+    ui_->setupUi(this);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, MatrixModel::toQColor(kCyan));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    buildControls();
-    buildMenu();
+    buildPanels();
     buildToolbar();
     wireOperations();
 
@@ -105,129 +96,51 @@ void Form1::focusGrid()
     grid_->focusGrid();
 }
 
-QPushButton* Form1::addButton(QLayout* layout, const char* name, const QString& caption,
-                              const QString& toolTip)
+void Form1::buildPanels()
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(toolTip);
-    layout->addWidget(button);
-    return button;
-}
-
-void Form1::connectButton(const char* name, void (Form1::*handler)())
-{
-    auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name));
-    connect(button, &QAbstractButton::clicked, this, handler);
-}
-
-void Form1::buildControls()
-{
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto* columns = new QHBoxLayout(central);
-    auto* left = new QVBoxLayout;
-    columns->addLayout(left, 1);
-
+    QWidget* central = ui_->central;
     grid_ = new tabrix::GridPane(app_, matrix_, central);
-    left->addWidget(grid_, 1);
-
-    auto* navigation = new QHBoxLayout;
-    left->addLayout(navigation);
-    cmdTab_ = addButton(navigation, "CmdTab", QStringLiteral("TAB"));
-    cmdTab_->installEventFilter(this);
-    setTabOrder(grid_, cmdTab_);
-    addButton(navigation, "cmdNewLine", QStringLiteral("New Line"));
-    addButton(navigation, "cmdPgUp", QStringLiteral("PgUp"));
-    addButton(navigation, "cmdPgDn", QStringLiteral("PgDn"));
-    addButton(navigation, "cmdHom", QStringLiteral("Home"));
-    addButton(navigation, "cmdEnd", QStringLiteral("End"));
-    setBackColor(addButton(navigation, "cmdASCII", QStringLiteral("ANSI"),
-                           QStringLiteral("Switch input code between ASCII and ANSI")),
-                 kRed);
-
-    auto* leaving = new QHBoxLayout;
-    left->addLayout(leaving);
-    addButton(leaving, "cmdHome", QStringLiteral("Home"), QStringLiteral("Back to select input"));
-    setBackColor(addButton(leaving, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit Tabrix")), kRed);
-    setBackColor(addButton(leaving, "cmdContinue", QStringLiteral("SaveFile"),
-                           QStringLiteral("Finished Editing?- Best to save your hard work now!")),
-                 kRed);
-    addButton(leaving, "cmdPrintF", QStringLiteral("Print this form"));
-    addButton(leaving, "cmdID", QStringLiteral("AutoID Records"), QStringLiteral("Apply record identifiers"));
-
-    auto* restoring = new QHBoxLayout;
-    left->addLayout(restoring);
-    addButton(restoring, "RESTORE", QStringLiteral("Restore Matrix Data"),
-              QStringLiteral("Restore only the matrix data"));
-    addButton(restoring, "cmdBookMark", QStringLiteral("Bookmark"),
-              QStringLiteral("Save currnt database to workspace"));
-    addButton(restoring, "cmdShowmark", QStringLiteral("Show Bookmark"),
-              QStringLiteral("Show most recent bookmark workspace"));
-    addButton(restoring, "cmnRestoreBookMark", QStringLiteral("Restore Bookmark"),
-              QStringLiteral("Restore database from bookmarked workspace"));
+    ui_->left->insertWidget(0, grid_, 1);
+    ui_->CmdTab->installEventFilter(this);
+    setTabOrder(grid_, ui_->CmdTab);
+    for (QWidget* button : {ui_->cmdASCII, ui_->cmdExit, ui_->cmdContinue})
+        setBackColor(button, kRed);
 
     // The operation option buttons, right of the grid.
     operations_ = new tabrix::OperationsPanel(app_, matrix_, central);
-    columns->addWidget(operations_);
+    ui_->columns->addWidget(operations_);
     operations_->focusGrid = [this] { focusGrid(); };
 
     // Hidden panels: the appearance list floats over the grid when shown.
     lstGrid_ = new tabrix::AppearanceList(app_, matrix_, grid_, central);
     sortPanel_ = new tabrix::SortPanel(app_, central);
     findPanel_ = new tabrix::FindPanel(app_, grid_, central);
-    left->addWidget(sortPanel_);
-    left->addWidget(findPanel_);
+    ui_->left->addWidget(sortPanel_);
+    ui_->left->addWidget(findPanel_);
     grid_->closeLists = [this] {
         sortPanel_->hideLists();
         lstGrid_->hide();
     };
-    // Hidden buttons whose actions the menu items "Se&tup" and "&VBA" run.
-    addButton(leaving, "cmdFieldOps", QStringLiteral("GRID APPEARENCE"))->hide();
-    addButton(leaving, "cmdVBA", QStringLiteral("VBA"),
-              QStringLiteral("Shell out to existing executable - can use saved data from Tabrix"))
-        ->hide();
-    for (const char* name : {"List1", "List2"}) {
-        auto* list = new QListWidget(central);
-        list->setObjectName(QString::fromLatin1(name));
-        list->hide();
-    }
-    for (const char* name : {"cboCInput", "cboCDests"}) {
-        auto* combo = new QComboBox(central);
-        combo->setObjectName(QString::fromLatin1(name));
-        combo->hide();
-    }
+    // Hidden buttons whose actions the menu items "Se&tup" and "&VBA" run, and the hidden name
+    // lists.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ui_->cmdFieldOps, ui_->cmdVBA, ui_->List1,
+                                                           ui_->List2, ui_->cboCInput, ui_->cboCDests})
+        hidden->hide();
 
     connect(data_.get(), &ConsoleData::namesChanged, this, &Form1::showNameLists);
     showNameLists();
 
-    connectButton("cmdNewLine", &Form1::newLineClick);
-    connectButton("cmdPgUp", &Form1::pgUpClick);
-    connectButton("cmdPgDn", &Form1::pgDnClick);
-    connectButton("cmdHom", &Form1::homColumnClick);
-    connectButton("cmdEnd", &Form1::endClick);
-    connectButton("cmdASCII", &Form1::keyEntryClick);
-    connectButton("cmdExit", &Form1::exitClick);
-    connectButton("cmdHome", &Form1::homeClick);
-    connectButton("cmdContinue", &Form1::saveFileClick);
-}
-
-void Form1::buildMenu()
-{
-    struct Item {
-        const char* name;
-        const char* caption;
-    };
-    for (const Item& item :
-         {Item{"mnuHELP", "&HELP"}, Item{"EditRecords", "&Edit by Record"}, Item{"mnuFind", "&Find"},
-          Item{"mnuShow", "&Show"}, Item{"SORT", "So&rt"}, Item{"mnuSnapshot", "S&napshot"},
-          Item{"Setup", "Se&tup"}, Item{"mnuVBA", "&VBA"}}) {
-        QAction* action = menuBar()->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-    }
-    connect(findChild<QAction*>(QStringLiteral("Setup")), &QAction::triggered, lstGrid_,
-            &tabrix::AppearanceList::showOverGrid);
-    connect(findChild<QAction*>(QStringLiteral("mnuHELP")), &QAction::triggered, this,
+    connect(ui_->cmdNewLine, &QPushButton::clicked, this, &Form1::newLineClick);
+    connect(ui_->cmdPgUp, &QPushButton::clicked, this, &Form1::pgUpClick);
+    connect(ui_->cmdPgDn, &QPushButton::clicked, this, &Form1::pgDnClick);
+    connect(ui_->cmdHom, &QPushButton::clicked, this, &Form1::homColumnClick);
+    connect(ui_->cmdEnd, &QPushButton::clicked, this, &Form1::endClick);
+    connect(ui_->cmdASCII, &QPushButton::clicked, this, &Form1::keyEntryClick);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, &Form1::exitClick);
+    connect(ui_->cmdHome, &QPushButton::clicked, this, &Form1::homeClick);
+    connect(ui_->cmdContinue, &QPushButton::clicked, this, &Form1::saveFileClick);
+    connect(ui_->Setup, &QAction::triggered, lstGrid_, &tabrix::AppearanceList::showOverGrid);
+    connect(ui_->mnuHELP, &QAction::triggered, this,
             [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
 }
 
@@ -285,25 +198,19 @@ void Form1::setFieldNames(const std::vector<std::string>& names)
 
 void Form1::showNameLists()
 {
-    auto refill = [this](const char* name, const QStringList& items) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
-        if (auto* list = qobject_cast<QListWidget*>(control)) {
-            list->clear();
-            list->addItems(items);
-        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->clear();
-            combo->addItems(items);
-        }
+    auto refill = [](auto* control, const QStringList& items) {
+        control->clear();
+        control->addItems(items);
     };
-    refill("List1", data_->recordList());
-    refill("List2", data_->fieldList());
-    refill("cboCInput", data_->recordChoices());
-    refill("cboCDests", data_->fieldChoices());
+    refill(ui_->List1, data_->recordList());
+    refill(ui_->List2, data_->fieldList());
+    refill(ui_->cboCInput, data_->recordChoices());
+    refill(ui_->cboCDests, data_->fieldChoices());
 }
 
 void Form1::keyEntryClick()
 {
-    auto* button = findChild<QPushButton*>(QStringLiteral("cmdASCII"));
+    QPushButton* button = ui_->cmdASCII;
     WorkingState& s = app_.state;
     if (s.AnsiKeys) {
         s.AnsiKeys = false;
@@ -359,7 +266,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cmdTab_ && event->type() == QEvent::FocusIn)
+    if (watched == ui_->CmdTab && event->type() == QEvent::FocusIn)
         tabFocused();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -6,21 +6,17 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 class App;
 class ConsoleData;
 class MatrixModel;
-struct OpResult;
-struct WorkingState;
-class QAbstractButton;
-class QLayout;
-class QListWidget;
 class QMouseEvent;
-class QPushButton;
 class QTableView;
+namespace Ui {
+class Form1;
+}
 namespace tabrix {
 class AppearanceList;
 class FindPanel;
@@ -29,9 +25,9 @@ class OperationsPanel;
 class SortPanel;
 } // namespace tabrix
 
-// The data console: the grid CCost holding the matrix, and the operations around it.
-// Controls carry their design names as object names; the operations other windows own are
-// reached through findChild and the hooks below.
+// The data console: the grid CCost holding the matrix, and the operations around it, each panel
+// its own class (the grid pane, the operations, the appearance list, sort and find). Controls
+// carry their design names as object names.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -61,14 +57,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenu();
+    void buildPanels();
     void buildToolbar();
     // Shows the data's hidden name lists in the hidden controls.
     void showNameLists();
-    QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
-                           const QString& toolTip = QString());
-    void connectButton(const char* name, void (Form1::*handler)());
 
     // Buttons and menu items.
     void tabFocused();
@@ -96,9 +88,9 @@ private:
     App& app_;
     std::shared_ptr<ConsoleData> data_;
     Matrix& matrix_;
+    std::unique_ptr<Ui::Form1> ui_;
     tabrix::GridPane* grid_ = nullptr;
     tabrix::OperationsPanel* operations_ = nullptr;
-    QPushButton* cmdTab_ = nullptr;
     tabrix::AppearanceList* lstGrid_ = nullptr;
     tabrix::SortPanel* sortPanel_ = nullptr;
     tabrix::FindPanel* findPanel_ = nullptr;

@@ -1,18 +1,16 @@
 // The console's own operations: the bookmark buttons, AutoID, Edit by Record, the query menu
-// items and the shell-out. The work is done by the console's
-// logic; here the results are shown.
+// items and the shell-out. The work is done by the console's logic; here the results are shown.
 
 #include "base/OpResult.h"
+#include "console/AppearanceList.h"
 #include "console/BookmarkOps.h"
 #include "console/ConsoleMessages.h"
-#include "console/Form1.h"
-#include "console/IdentifierOps.h"
-#include "console/frmBook.h"
-
-#include "console/AppearanceList.h"
 #include "console/FindPanel.h"
+#include "console/Form1.h"
 #include "console/GridPane.h"
+#include "console/IdentifierOps.h"
 #include "console/SortPanel.h"
+#include "console/frmBook.h"
 #include "core/App.h"
 #include "core/FailureBoundary.h"
 #include "core/Navigation.h"
@@ -20,9 +18,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
-
-#include <QAction>
-#include <QPushButton>
+#include "ui_Form1.h"
 
 namespace {
 
@@ -42,33 +38,28 @@ void showWindow(QWidget* window)
 
 void Form1::wireOperations()
 {
-    connectButton("cmdBookMark", &Form1::bookmarkClick);
-    connectButton("cmdShowmark", &Form1::showBookmarkClick);
-    connectButton("cmnRestoreBookMark", &Form1::restoreBookmarkClick);
-    connectButton("RESTORE", &Form1::restoreMatrixDataClick);
-    connectButton("cmdID", &Form1::autoIdClick);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdFieldOps")), &QPushButton::clicked, lstGrid_,
-            &tabrix::AppearanceList::showOverGrid);
-    connectButton("cmdVBA", &Form1::shellOutClick);
-    connect(findChild<QAction*>(QStringLiteral("EditRecords")), &QAction::triggered, this,
-            &Form1::editByRecordClick);
-    connect(findChild<QAction*>(QStringLiteral("mnuVBA")), &QAction::triggered, this, &Form1::shellOutClick);
+    connect(ui_->cmdBookMark, &QPushButton::clicked, this, &Form1::bookmarkClick);
+    connect(ui_->cmdShowmark, &QPushButton::clicked, this, &Form1::showBookmarkClick);
+    connect(ui_->cmnRestoreBookMark, &QPushButton::clicked, this, &Form1::restoreBookmarkClick);
+    connect(ui_->RESTORE, &QPushButton::clicked, this, &Form1::restoreMatrixDataClick);
+    connect(ui_->cmdID, &QPushButton::clicked, this, &Form1::autoIdClick);
+    connect(ui_->cmdFieldOps, &QPushButton::clicked, lstGrid_, &tabrix::AppearanceList::showOverGrid);
+    connect(ui_->cmdVBA, &QPushButton::clicked, this, &Form1::shellOutClick);
+    connect(ui_->EditRecords, &QAction::triggered, this, &Form1::editByRecordClick);
+    connect(ui_->mnuVBA, &QAction::triggered, this, &Form1::shellOutClick);
     wireQuery();
 }
 
 void Form1::wireQuery()
 {
-    const auto onMenu = [this](const char* name, auto handler) {
-        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-    };
-    onMenu("SORT", [this] { sortPanel_->open(); });
-    onMenu("mnuFind", [this] { findPanel_->open(); });
-    onMenu("mnuShow", [this] { app_.navigation().presentMarkedRecord(); });
-    onMenu("mnuSnapshot", [this] { app_.navigation().printSnapshot(lstGrid_->dialogCancelError()); });
+    connect(ui_->SORT, &QAction::triggered, this, [this] { sortPanel_->open(); });
+    connect(ui_->mnuFind, &QAction::triggered, this, [this] { findPanel_->open(); });
+    connect(ui_->mnuShow, &QAction::triggered, this, [this] { app_.navigation().presentMarkedRecord(); });
+    connect(ui_->mnuSnapshot, &QAction::triggered, this,
+            [this] { app_.navigation().printSnapshot(lstGrid_->dialogCancelError()); });
     findPanel_->closeSortPanel = [this] { sortPanel_->close(); };
     findPanel_->focusGrid = [this] { focusGrid(); };
-    connect(findChild<QPushButton*>(QStringLiteral("cmdPrintF")), &QPushButton::clicked, this,
-            [this] { printWindow(app_, this); });
+    connect(ui_->cmdPrintF, &QPushButton::clicked, this, [this] { printWindow(app_, this); });
 }
 
 void Form1::bookmarkClick()

@@ -67,7 +67,7 @@ void AppNavigation::goHome()
 {
     app_.forms.get<frmInput>()->resetCounts();
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::inputOptions() << QStringLiteral("optdBaseIn"));
+    chooser->clearOptions(frmIntro::allOptions());
     chooser->show();
     chooser->raise();
     chooser->activateWindow();

@@ -81,6 +81,12 @@ OpResult removeMark(Matrix& m, WorkingState& s)
     return result;
 }
 
+void copyMarkToLit(WorkingState& s)
+{
+    s.MarkLitRow = s.MarkRow;
+    s.MarkLitCol = s.MarkCol;
+}
+
 void armMark(WorkingState& s)
 {
     s.MarkRequest = true;

@@ -46,6 +46,12 @@ bool ranThrough(const std::function<void()>& handler)
     }
 }
 
+void showMessages(Dialogs& dialogs, const OpResult& result)
+{
+    for (const OpMessage& m : result.messages)
+        showMessage(dialogs, m);
+}
+
 bool runUnderFailureHandler(App& app, const OpMessage& failureMessage, const std::function<void()>& handler)
 {
     try {

@@ -12,6 +12,8 @@ class App;
 
 // Shows a message of the logic through the Dialogs service, with optional details.
 Dialogs::Button showMessage(Dialogs& dialogs, const OpMessage& message, const QString& details = QString());
+// Shows an operation's messages in their order.
+void showMessages(Dialogs& dialogs, const OpResult& result);
 
 // Runs a handler under one failure handler: the matrix's OutOfRange and every other logic error
 // (std::logic_error) end the handler and show its message, with the error's own text as details.

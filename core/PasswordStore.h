@@ -36,6 +36,9 @@ public:
 
     Check check(std::string_view typed) const;
 
+    // Whether there is a password file at all (without one the first login chooses a password).
+    bool exists() const;
+
     // Writes the hash of the password, creating the folder when missing. The file is replaced
     // whole and readable by its owner only; false with *error set when that failed.
     bool store(std::string_view password, QString* error = nullptr) const;

@@ -1,7 +1,9 @@
 #include "files/frmInput.h"
 
 #include "base/Matrix.h"
+#include "console/ConsoleMessages.h"
 #include "core/App.h"
+#include "core/FailureBoundary.h"
 #include "core/Navigation.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
@@ -207,9 +209,7 @@ void frmInput::enterRecordIds()
 {
     Dialogs& dialogs = app_.services.dialogs;
     growArrays();
-    const Dialogs::Button autoIds =
-        dialogs.message(QStringLiteral("Auto ID Records?(Recommended),Yes"), QStringLiteral("Record ID's"),
-                        Dialogs::Icon::Information, Dialogs::Buttons::YesNo);
+    const Dialogs::Button autoIds = showMessage(dialogs, ConsoleMessages::autoIdQuestion());
     if (autoIds == Dialogs::Button::Yes) {
         for (int k = 1; k <= records_; ++k) {
             const QString id = QString::number(10LL * k);

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class frmLogin;
+}
 
 namespace tabrix {
 
@@ -14,6 +17,7 @@ class frmLogin : public QDialog {
     Q_OBJECT
 public:
     explicit frmLogin(App& app);
+    ~frmLogin() override;
 
     // True once the user passed the login with OK.
     bool OK = false;
@@ -26,15 +30,15 @@ signals:
 public slots:
     void done(int result) override;
 
+    // Empties the password box, as setting a new password from the start screen does.
+    void clearPassword();
+
 private:
     void cmdOK_Click();
     void refuse(); // back to an empty password box for another try
 
     App& app_;
-    QLineEdit* txtUserName_ = nullptr;
-    QLineEdit* txtPassword_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
+    std::unique_ptr<Ui::frmLogin> ui_;
 };
 
 } // namespace tabrix

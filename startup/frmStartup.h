@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class frmStartup;
+}
 
 namespace tabrix {
 
@@ -14,6 +17,7 @@ class frmStartup : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmStartup(App& app);
+    ~frmStartup() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,6 +32,7 @@ private:
     void LBLvorn_Click();
 
     App& app_;
+    std::unique_ptr<Ui::frmStartup> ui_;
     bool centred_ = false;
 };
 

@@ -1,43 +1,100 @@
 // The console grid's events: keys into the current cell, clicks feeding the mark and the
-// selection, the navigation buttons, and keeping the view's current cell on the matrix's.
+// selection, and keeping the view's current cell on the matrix's.
 
+#include "console/GridPane.h"
 #include "console/CellEntry.h"
 #include "console/ClipboardOps.h"
-#include "console/Form1.h"
 
 #include "console/MarkOps.h"
-#include "console/SortPanel.h"
 
+#include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
 #include "core/MatrixModel.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScopedValueRollback>
-#include <QTableView>
 
 namespace tabrix {
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+GridPane::GridPane(App& app, Matrix& matrix, QWidget* parent) : QTableView(parent), app_(app), matrix_(matrix)
 {
-    if (watched == grid_ && event->type() == QEvent::KeyPress)
+    model_ = new MatrixModel(matrix_, this);
+    setObjectName(QStringLiteral("CCost"));
+    setToolTip(QStringLiteral("Edit Grid"));
+    setModel(model_);
+    gridLook_ = new ConsoleGridDelegate(this);
+    setItemDelegate(gridLook_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The Tab key leaves the grid for the "TAB" button, which moves the column.
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    // The window's cyan is not the grid's: cells and headers keep the ordinary colours.
+    QPalette ordinary = QApplication::palette(this);
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            ordinary.setColor(group, r, ordinary.color(group, r));
+        }
+    setPalette(ordinary);
+    verticalHeader()->setMinimumWidth(48);
+    horizontalHeader()->setDefaultSectionSize(80);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+    }
+    corner_ = new QLabel(this);
+    corner_->setObjectName(QStringLiteral("CCostCorner"));
+    corner_->setAutoFillBackground(true);
+    corner_->setContentsMargins(3, 0, 3, 0);
+    installEventFilter(this);
+    viewport()->installEventFilter(this);
+    showFixedHeaders(matrix_.FixedRows(), matrix_.FixedCols());
+    connect(model_, &MatrixModel::fixedChanged, this, &GridPane::showFixedHeaders);
+    connect(model_, &MatrixModel::cornerChanged, this, &GridPane::showCorner);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
+        connect(header, &QHeaderView::geometriesChanged, this, &GridPane::showCorner);
+    connect(model_, &MatrixModel::currentCellChanged, this, &GridPane::matrixCurrentChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { viewCurrentChanged(current); });
+    enteredRow_ = matrix_.Row();
+    enteredCol_ = matrix_.Col();
+    showCurrentInView();
+}
+
+GridPane::~GridPane()
+{
+    // The view sends events while it is torn down; they are no longer the grid's to handle.
+    viewport()->removeEventFilter(this);
+    removeEventFilter(this);
+}
+
+void GridPane::focusGrid()
+{
+    setFocus();
+}
+
+bool GridPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress)
         return gridKeyPress(static_cast<QKeyEvent*>(event));
-    if (watched == grid_ && event->type() == QEvent::FocusIn &&
+    if (watched == this && event->type() == QEvent::FocusIn &&
         !model_->indexOf(matrix_.Row(), matrix_.Col()).isValid()) {
         // The view puts its cursor on the first cell when it gains focus without one; the grid's
         // current cell is a header cell and stays there.
         {
             QScopedValueRollback guard(syncingView_, true);
-            static_cast<QObject*>(grid_)->event(event);
+            QTableView::event(event);
         }
         showCurrentInView();
         return true;
     }
-    if (watched == grid_->viewport()) {
+    if (watched == viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: gridMousePress(static_cast<QMouseEvent*>(event)); break;
         case QEvent::MouseButtonDblClick: MarkOps::armMark(app_.state); break;
@@ -46,18 +103,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (lstGrid_ && watched == lstGrid_->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        !lstGrid_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        // A click beside the items applies nothing.
-        focusGrid();
-        return false;
-    }
-    if (watched == cmdTab_ && event->type() == QEvent::FocusIn)
-        tabFocused();
-    return QMainWindow::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
-bool Form1::gridKeyPress(QKeyEvent* event)
+bool GridPane::gridKeyPress(QKeyEvent* event)
 {
     WorkingState& s = app_.state;
     switch (event->key()) {
@@ -95,12 +144,12 @@ bool Form1::gridKeyPress(QKeyEvent* event)
     return !typed.isEmpty();
 }
 
-void Form1::gridMousePress(QMouseEvent* event)
+void GridPane::gridMousePress(QMouseEvent* event)
 {
     WorkingState& s = app_.state;
     if (event->button() == Qt::RightButton)
         MarkOps::armMark(s);
-    const QModelIndex at = grid_->indexAt(event->position().toPoint());
+    const QModelIndex at = indexAt(event->position().toPoint());
     const int row = at.isValid() ? model_->gridRow(at) : matrix_.Row();
     const int col = at.isValid() ? model_->gridCol(at) : matrix_.Col();
     ClipboardOps::mouseDown(s, row, col);
@@ -110,34 +159,33 @@ void Form1::gridMousePress(QMouseEvent* event)
         pressedCell_.reset();
 }
 
-void Form1::gridMouseRelease(QMouseEvent* event)
+void GridPane::gridMouseRelease(QMouseEvent* event)
 {
     const std::optional<std::pair<int, int>> pressed = pressedCell_;
     pressedCell_.reset();
     ClipboardOps::mouseUp(matrix_, app_.state, matrix_.RowSel(), matrix_.ColSel());
     // After a drag the view's current cell is the far corner; the grid's is where it began.
-    if (pressed && grid_->selectionModel()->currentIndex() != model_->indexOf(matrix_.Row(), matrix_.Col())) {
+    if (pressed && selectionModel()->currentIndex() != model_->indexOf(matrix_.Row(), matrix_.Col())) {
         QScopedValueRollback guard(syncingView_, true);
-        grid_->selectionModel()->setCurrentIndex(model_->indexOf(matrix_.Row(), matrix_.Col()),
-                                                 QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(model_->indexOf(matrix_.Row(), matrix_.Col()),
+                                          QItemSelectionModel::NoUpdate);
     }
     if (event->button() != Qt::LeftButton || !pressed)
         return;
-    const QModelIndex at = grid_->indexAt(event->position().toPoint());
+    const QModelIndex at = indexAt(event->position().toPoint());
     if (at.isValid() && model_->gridRow(at) == pressed->first && model_->gridCol(at) == pressed->second)
         gridClick();
 }
 
-void Form1::gridClick()
+void GridPane::gridClick()
 {
-    sortPanel_->hideLists();
-    lstGrid_->hide();
+    closeLists();
     MarkOps::gridClicked(matrix_, app_.state, matrix_.Row(), matrix_.Col());
     focusGrid();
-    sortPanel_->hideLists();
+    closeLists();
 }
 
-void Form1::matrixCurrentChanged(int row, int col)
+void GridPane::matrixCurrentChanged(int row, int col)
 {
     if (row != enteredRow_ || col != enteredCol_) {
         // Leave cell, then enter cell, as the grid always raised them.
@@ -150,9 +198,9 @@ void Form1::matrixCurrentChanged(int row, int col)
     showCurrentInView();
 }
 
-void Form1::showCurrentInView()
+void GridPane::showCurrentInView()
 {
-    QItemSelectionModel* selection = grid_->selectionModel();
+    QItemSelectionModel* selection = selectionModel();
     const QModelIndex index = model_->indexOf(matrix_.Row(), matrix_.Col());
     if (index == selection->currentIndex() && (!index.isValid() || selection->isSelected(index)))
         return;
@@ -166,7 +214,7 @@ void Form1::showCurrentInView()
     }
 }
 
-void Form1::viewCurrentChanged(const QModelIndex& current)
+void GridPane::viewCurrentChanged(const QModelIndex& current)
 {
     if (syncingView_ || !current.isValid())
         return;
@@ -182,14 +230,14 @@ void Form1::viewCurrentChanged(const QModelIndex& current)
     matrix_.setCurrent(row, col);
 }
 
-void Form1::showFixedHeaders(int fixedRows, int fixedCols)
+void GridPane::showFixedHeaders(int fixedRows, int fixedCols)
 {
-    grid_->horizontalHeader()->setVisible(fixedRows > 0);
-    grid_->verticalHeader()->setVisible(fixedCols > 0);
+    horizontalHeader()->setVisible(fixedRows > 0);
+    verticalHeader()->setVisible(fixedCols > 0);
     showCorner();
 }
 
-void Form1::showCorner()
+void GridPane::showCorner()
 {
     if (!corner_)
         return;
@@ -197,10 +245,10 @@ void Form1::showCorner()
         corner_->hide();
         return;
     }
-    const int frame = grid_->frameWidth();
-    corner_->setGeometry(frame, frame, grid_->verticalHeader()->width(), grid_->horizontalHeader()->height());
+    const int frame = frameWidth();
+    corner_->setGeometry(frame, frame, verticalHeader()->width(), horizontalHeader()->height());
     corner_->setText(QString::fromStdString(matrix_.cell(0, 0)));
-    QPalette palette = grid_->horizontalHeader()->palette();
+    QPalette palette = horizontalHeader()->palette();
     const BgrColor color = matrix_.color(0, 0);
     if (color != kDefaultColor)
         palette.setColor(QPalette::Window, MatrixModel::toQColor(color));
@@ -211,45 +259,32 @@ void Form1::showCorner()
     corner_->raise();
 }
 
-void Form1::mousePressEvent(QMouseEvent* event)
+void GridPane::applyGridFont(const QFont& font)
 {
-    if (event->button() == Qt::RightButton)
-        MarkOps::armMark(app_.state);
-    QMainWindow::mousePressEvent(event);
+    setFont(font);
+    const int height = QFontMetrics(font).height() + 8;
+    verticalHeader()->setDefaultSectionSize(height);
+    horizontalHeader()->setMinimumHeight(height);
 }
 
-void Form1::tabFocused()
+void GridPane::applyFixedGridColor(const QColor& color)
 {
-    matrix_.setCol(CellEntry::nextWrapped(matrix_.Col(), matrix_.Cols()));
-    focusGrid();
+    setProperty("GridColorFixed", QVariant::fromValue(static_cast<uint>(MatrixModel::fromQColor(color))));
+    const QString sheet =
+        QStringLiteral("QHeaderView::section { background-color: palette(button); border: none;"
+                       " border-right: 1px solid %1; border-bottom: 1px solid %1;"
+                       " padding: 0 4px; }")
+            .arg(color.name());
+    horizontalHeader()->setStyleSheet(sheet);
+    verticalHeader()->setStyleSheet(sheet);
 }
 
-void Form1::newLineClick()
+void GridPane::applyGridLines(int style)
 {
-    matrix_.setRow(CellEntry::nextWrapped(matrix_.Row(), matrix_.Rows()));
-    focusGrid();
-}
-
-void Form1::pgUpClick()
-{
-    matrix_.setRow(0);
-}
-
-void Form1::pgDnClick()
-{
-    matrix_.setRow(matrix_.Rows() - 1);
-}
-
-void Form1::homColumnClick()
-{
-    // A grid of one column has no column 1 to go to.
-    if (matrix_.Cols() > 1)
-        matrix_.setCol(1);
-}
-
-void Form1::endClick()
-{
-    matrix_.setCol(matrix_.Cols() - 1);
+    gridLook_->setGridLines(style);
+    setProperty("GridLines", style);
+    setShowGrid(style == ConsoleGridDelegate::Flat);
+    viewport()->update();
 }
 
 } // namespace tabrix

@@ -9,10 +9,12 @@
 // (key, text, modifiers), never from native key codes, which offscreen and remote sessions lack.
 namespace CellEntry {
 
-// What a key types into a cell. Key-code entry ("ANSI") gives a letter key's upper-case letter
-// whatever the shift state; both modes give any other printable character as typed. Keys that
-// type no printable character (arrows, modifiers, function keys, Ctrl/Alt chords, control
-// characters) give nothing.
+// What a key types into a cell. Key-code entry ("ANSI") ignores the shift state: a letter key
+// gives its upper-case letter, a digit key its digit and another printable key of a US keyboard
+// its unshifted character (Shift+1 gives "1", Shift+/ gives "/"); the keypad's keys and keys of
+// other layouts give what they type. Character entry gives every printable character as typed.
+// Keys that type no printable character (arrows, modifiers, function keys, Ctrl/Alt chords,
+// control characters) give nothing.
 QString typedText(int key, const QString& text, Qt::KeyboardModifiers modifiers, bool keyCodeEntry);
 
 // The text without its last character (a whole character, never half of a UTF-8 sequence).

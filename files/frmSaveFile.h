@@ -18,6 +18,7 @@ public:
     ~frmSaveFile() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -34,4 +35,5 @@ private:
     App& app_;
     std::unique_ptr<Ui::frmSaveFile> ui_;
     bool leaving_ = false;
+    bool centred_ = false;
 };

@@ -153,6 +153,8 @@ void Form1::buildControls()
         }
     grid_->setPalette(ordinary);
     grid_->verticalHeader()->setMinimumWidth(48);
+    // A long record identifier is elided in the side header rather than pushing the cells away.
+    grid_->verticalHeader()->setMaximumWidth(400);
     grid_->horizontalHeader()->setDefaultSectionSize(80);
     for (QHeaderView* header : {grid_->horizontalHeader(), grid_->verticalHeader()}) {
         header->setSectionsClickable(false);

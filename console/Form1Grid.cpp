@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
@@ -146,6 +147,12 @@ void Form1::matrixCurrentChanged(int row, int col)
         app_.state.FreshCell = true;
     }
     showCurrentInView();
+    if (row == 1 && col == 1) {
+        // An operation that ends at (1, 1) shows the corner with it: row 0 and column 0 may be
+        // ordinary cells (the mark unfixes them) that the view would leave scrolled away.
+        grid_->verticalScrollBar()->setValue(0);
+        grid_->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void Form1::showCurrentInView()
@@ -197,7 +204,7 @@ void Form1::showCorner()
     }
     const int frame = grid_->frameWidth();
     corner_->setGeometry(frame, frame, grid_->verticalHeader()->width(), grid_->horizontalHeader()->height());
-    corner_->setText(QString::fromStdString(matrix_.cell(0, 0)));
+    corner_->setText(MatrixModel::shownText(matrix_.cell(0, 0)));
     QPalette palette = grid_->horizontalHeader()->palette();
     const BgrColor color = matrix_.color(0, 0);
     if (color != kDefaultColor)

@@ -55,8 +55,9 @@ void clickCell(Form1& console, int row, int col)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
 }
 
-// Times one run with the long text at (row, col) of a 30 x 10 matrix.
-void run(const char* where, int row, int col)
+// Times one run with the long text (or, for comparison, a short one) at (row, col) of a 30 x 10
+// matrix.
+void run(const char* where, int row, int col, bool longCell = true)
 {
     TestApp t;
     App& app = t.app;
@@ -67,7 +68,7 @@ void run(const char* where, int row, int col)
         for (int r = 0; r < 30; ++r)
             for (int c = 0; c < 10; ++c)
                 m.setCell(r, c, std::to_string(r) + "." + std::to_string(c));
-        m.setCell(row, col, longText());
+        m.setCell(row, col, longCell ? longText() : std::string("short"));
         m.setCurrent(1, 1);
     }
     Form1& console = *app.forms.get<Form1>();
@@ -119,8 +120,10 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("one cell of %d characters in a 30 x 10 console (%s)\n", kLongLength,
                 qPrintable(QApplication::platformName()));
-    // One place may be named (value, field, id); without one, all three run.
+    // One place may be named (short, value, field, id); without one, all run.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == QStringLiteral("short"))
+        run("no long cell", 1, 1, false);
     if (only.isEmpty() || only == QStringLiteral("value"))
         run("value (1, 1)", 1, 1);
     if (only.isEmpty() || only == QStringLiteral("field"))

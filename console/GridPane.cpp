@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace tabrix {
 
@@ -43,6 +44,8 @@ GridPane::GridPane(App& app, Matrix& matrix, QWidget* parent) : QTableView(paren
         }
     setPalette(ordinary);
     verticalHeader()->setMinimumWidth(48);
+    // A long record identifier is elided in the side header rather than pushing the cells away.
+    verticalHeader()->setMaximumWidth(400);
     horizontalHeader()->setDefaultSectionSize(80);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setSectionsClickable(false);
@@ -196,6 +199,12 @@ void GridPane::matrixCurrentChanged(int row, int col)
         app_.state.FreshCell = true;
     }
     showCurrentInView();
+    if (row == 1 && col == 1) {
+        // An operation that ends at (1, 1) shows the corner with it: row 0 and column 0 may be
+        // ordinary cells (the mark unfixes them) that the view would leave scrolled away.
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+    }
 }
 
 void GridPane::showCurrentInView()
@@ -247,7 +256,7 @@ void GridPane::showCorner()
     }
     const int frame = frameWidth();
     corner_->setGeometry(frame, frame, verticalHeader()->width(), horizontalHeader()->height());
-    corner_->setText(QString::fromStdString(matrix_.cell(0, 0)));
+    corner_->setText(MatrixModel::shownText(matrix_.cell(0, 0)));
     QPalette palette = horizontalHeader()->palette();
     const BgrColor color = matrix_.color(0, 0);
     if (color != kDefaultColor)

@@ -26,6 +26,12 @@ public:
     int gridRow(const QModelIndex& index) const { return index.row() + matrix_.FixedRows(); }
     int gridCol(const QModelIndex& index) const { return index.column() + matrix_.FixedCols(); }
 
+    // A cell's text as the grid draws it: whole up to kShownLength characters, beyond that cut
+    // there and ended with an ellipsis, so a very long value (an imported line of megabytes) is
+    // never converted, laid out or measured whole. The matrix keeps the whole text.
+    static constexpr int kShownLength = 3000;
+    static QString shownText(const std::string& text);
+
     static QColor toQColor(BgrColor bgr);
     static BgrColor fromQColor(const QColor& color);
 

@@ -91,6 +91,9 @@ DelimitedEntry delimitedEntry(DelimitedOption option)
 
 void openKeyboardWindow(App& app)
 {
+    // Every choice of "Keyboard" is a new entry: a window left from an earlier one (behind the
+    // console it made, or after the console's "Home") goes first.
+    app.forms.unload<frmInput>();
     frmInput* window = app.forms.get<frmInput>();
     window->showMaximized();
     window->raise();

@@ -2,6 +2,7 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
+#include "core/CentreOnScreen.h"
 #include "core/Navigation.h"
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
@@ -131,6 +132,16 @@ void frmSaveFile::exitProgram()
     app_.forms.unload<frmSaveFile>();
     app_.navigation().focusConsoleGrid();
     app_.services.session.endProgram();
+}
+
+void frmSaveFile::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Each opening is a window of its own, centred once; the user may move it afterwards.
+    if (centred_)
+        return;
+    centred_ = true;
+    tabrix::centreOnScreen(*this);
 }
 
 void frmSaveFile::closeEvent(QCloseEvent* event)

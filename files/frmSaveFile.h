@@ -21,6 +21,7 @@ public:
     ~frmSaveFile() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -37,6 +38,7 @@ private:
     App& app_;
     std::unique_ptr<Ui::frmSaveFile> ui_;
     bool leaving_ = false;
+    bool centred_ = false;
 };
 
 } // namespace tabrix

@@ -104,6 +104,7 @@ using ScenarioTable = std::map<std::string, ScenarioCommandSpec>;
 ScenarioTable scenarioActions();
 ScenarioTable scenarioConsoleActions();
 ScenarioTable scenarioExpectations();
+ScenarioTable scenarioViewExpectations();
 
 // Runs posted events (queued signals, windows deleted later) until none are left.
 void settleScenario();

@@ -24,7 +24,11 @@ const ScenarioTable& actions()
 
 const ScenarioTable& expectations()
 {
-    static const ScenarioTable table = scenarioExpectations();
+    static const ScenarioTable table = [] {
+        ScenarioTable t = scenarioExpectations();
+        t.merge(scenarioViewExpectations());
+        return t;
+    }();
     return table;
 }
 

@@ -4,17 +4,16 @@
 #include "console/Form1.h"
 #include "console/frmBook.h"
 #include "core/App.h"
+#include "core/InfoTextHolder.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
 #include "help/frmAbout.h"
 #include "help/frmHELP.h"
 #include "query/frmPresent.h"
 #include "query/frmPrint.h"
-#include "startup/frmDisclaimer.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
-#include "startup/frmTabrixInfo.h"
 #include "tools/frmCash.h"
 #include "tools/frmCorrelate.h"
 #include "tools/frmFisher.h"
@@ -35,8 +34,26 @@ void composeProgram(App& app)
     forms.add<frmLogin>(QStringLiteral("frmLogin"));
     forms.add<frmStartup>(QStringLiteral("frmStartup"));
     forms.add<frmIntro>(QStringLiteral("frmIntro"));
-    forms.add<frmTabrixInfo>(QStringLiteral("frmTabrixInfo"));
-    forms.add<frmDisclaimer>(QStringLiteral("frmDisclaimer"));
+    // The windows that only collect an information text for its message box: one class, each
+    // registered under its own name with the name of its text box.
+    struct Holder {
+        const char* window;
+        const char* textBox;
+        bool richText;
+    };
+    static constexpr Holder kHolders[] = {
+        {"frmTabrixInfo", "txtInfo1", true},  {"frmDisclaimer", "Text1", false},
+        {"frmSumInfo", "txtSum", true},       {"frmRandomInfo", "txtRandom", true},
+        {"frmPrimeInfo", "txtPrime", true},   {"frmPassKeyInfo", "txtPasskey", true},
+        {"frmSibrelInfo", "txtSibrel", true}, {"frmTestMInfo", "txtGossett", true},
+        {"frmTestFInfo", "txtFisher", true},  {"frmTestCInfo", "Correlate", true},
+        {"frmCashInfo", "txtCashInfo", true},
+    };
+    for (const Holder& h : kHolders)
+        forms.add(QString::fromLatin1(h.window), [h](App&) -> QWidget* {
+            return new InfoTextHolder(QString::fromLatin1(h.window), QString::fromLatin1(h.textBox),
+                                      h.richText);
+        });
     forms.add<frmInput>(QStringLiteral("frmInput"));
     forms.add<frmSaveFile>(QStringLiteral("frmSaveFile"));
     forms.add<Form1>(QStringLiteral("Form1"));

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/ClickableLabel.h"
+#include "core/InfoTextHolder.h"
 #include "core/Navigation.h"
 #include "core/PrintWindow.h"
 #include "core/ShowInfoText.h"
@@ -9,6 +10,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace tabrix {
 
@@ -64,8 +66,10 @@ void wireToolWindow(App& app, QWidget* window, const SharedControls& row)
     if (row.infoControl && row.infoFile) {
         const QString file = QString::fromLatin1(row.infoFile);
         const QString title = row.infoTitle ? QString::fromLatin1(row.infoTitle) : QString();
-        onClick(window, row.infoControl, [&app, file, title] {
-            tabrix::showInformationText(app, file, title, Dialogs::Icon::Information);
+        const QString holder = row.infoHolder ? QString::fromLatin1(row.infoHolder) : QString();
+        onClick(window, row.infoControl, [&app, file, title, holder] {
+            InfoTextHolder* box = holder.isEmpty() ? nullptr : InfoTextHolder::load(app, holder);
+            showInformationText(app, file, title, Dialogs::Icon::Information, box ? box->text() : nullptr);
         });
     }
     if (row.returnButton)

@@ -17,12 +17,14 @@ struct SharedControls {
     const char* infoControl = nullptr; // a button or a clickable label
     const char* infoFile = nullptr;    // Windows path on drive C
     const char* infoTitle = nullptr;
+    const char* infoHolder = nullptr; // the never-shown window whose text box collects the text
 };
 
 // Wires a tool window's shared controls from its row: return unloads the window and brings the
 // console forward (and so does the title bar's close); home unloads it and goes back to the
 // chooser; print prints the window; the information control shows the information text with the
-// information icon. The window is unloaded by its registered name (its object name).
+// information icon, collected in the holder window's text box. The window is unloaded by its registered name
+// (its object name).
 void wireToolWindow(App& app, QWidget* window, const SharedControls& row);
 
 // A tool window that fills itself from the matrix each time its toolbar button is clicked.

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/ClickableLabel.h"
+#include "core/InfoTextHolder.h"
 #include "core/Navigation.h"
 #include "core/PasswordStore.h"
 #include "core/ShowInfoText.h"
@@ -10,10 +11,8 @@
 #include "platform/Settings.h"
 #include "startup/NewDatabase.h"
 #include "startup/NewPassword.h"
-#include "startup/frmDisclaimer.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
-#include "startup/frmTabrixInfo.h"
 #include "ui_frmStartup.h"
 
 #include <QCloseEvent>
@@ -93,14 +92,14 @@ void frmStartup::lblWhat_Click()
 {
     tabrix::showInformationText(app_, QStringLiteral("c:\\VORN\\Text\\TabrixInf.txt"),
                                 QStringLiteral("Tabrix Information"), Dialogs::Icon::Information,
-                                app_.forms.get<frmTabrixInfo>()->txtInfo1);
+                                InfoTextHolder::load(app_, QStringLiteral("frmTabrixInfo"))->text());
 }
 
 void frmStartup::lblDisclaimer_Click()
 {
     tabrix::showInformationText(app_, QStringLiteral("\\VORN\\Text\\Disclaim.txt"),
                                 QStringLiteral("Tabrix Disclaimer"), Dialogs::Icon::Exclamation,
-                                app_.forms.get<frmDisclaimer>()->Text1);
+                                InfoTextHolder::load(app_, QStringLiteral("frmDisclaimer"))->text());
 }
 
 void frmStartup::LBLvorn_Click()

@@ -31,7 +31,8 @@ struct AccountControls {
 const SharedControls kShared{.returnButton = "cmdBack",
                              .printButton = "cmdPrint",
                              .infoControl = "Command1",
-                             .infoFile = "\\VORN\\Text\\CashInfo.txt"};
+                             .infoFile = "\\VORN\\Text\\CashInfo.txt",
+                             .infoHolder = "frmCashInfo"};
 
 } // namespace
 

@@ -21,7 +21,8 @@ namespace {
 const SharedControls kShared{.returnButton = "cmdReturn",
                              .printButton = "cmdPrint",
                              .infoControl = "lblWhatC",
-                             .infoFile = "C:\\VORN\\Text\\Correl1.txt"};
+                             .infoFile = "C:\\VORN\\Text\\Correl1.txt",
+                             .infoHolder = "frmTestCInfo"};
 
 const QString kCriticalValues = QStringLiteral("c:\\VORN\\Text\\P9599MDB.txt");
 

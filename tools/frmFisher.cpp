@@ -23,7 +23,8 @@ namespace {
 const SharedControls kShared{.returnButton = "cmdBack",
                              .printButton = "cmdPrint",
                              .infoControl = "lblWhat",
-                             .infoFile = "C:\\VORN\\Text\\Fisher.txt"};
+                             .infoFile = "C:\\VORN\\Text\\Fisher.txt",
+                             .infoHolder = "frmTestFInfo"};
 
 // A failure inside the run: the window closes, so nothing after it may touch the window.
 

@@ -17,7 +17,8 @@ frmPassKey::frmPassKey(App& app) : app_(app), ui_(std::make_unique<Ui::frmPassKe
 {
     ui_->setupUi(this);
     wireToolWindow(app_, this,
-                   {"cmdBack", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\PassKey.txt", nullptr});
+                   {"cmdBack", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\PassKey.txt", nullptr,
+                    "frmPassKeyInfo"});
     // The grid's first row and column stand for its fixed ones.
     ui_->grdPass->horizontalHeader()->hide();
     ui_->grdPass->verticalHeader()->hide();

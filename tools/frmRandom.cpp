@@ -16,9 +16,9 @@ namespace tabrix {
 frmRandom::frmRandom(App& app) : app_(app), ui_(std::make_unique<Ui::frmRandom>())
 {
     ui_->setupUi(this);
-    wireToolWindow(
-        app_, this,
-        {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Random.txt", "Random Table Information"});
+    wireToolWindow(app_, this,
+                   {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Random.txt",
+                    "Random Table Information", "frmRandomInfo"});
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRandom::compute);
 }
 

@@ -16,9 +16,9 @@ namespace tabrix {
 frmRndPrimes::frmRndPrimes(App& app) : app_(app), ui_(std::make_unique<Ui::frmRndPrimes>())
 {
     ui_->setupUi(this);
-    wireToolWindow(
-        app_, this,
-        {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Primes.txt", "Prime Table Information"});
+    wireToolWindow(app_, this,
+                   {"cmdBack", "cmdHome", nullptr, "cmdWhat", "C:\\VORN\\Text\\Primes.txt",
+                    "Prime Table Information", "frmPrimeInfo"});
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmRndPrimes::compute);
 }
 

@@ -31,7 +31,8 @@ void inputError(App& app)
 const SharedControls kShared{.returnButton = "cmdReturn",
                              .printButton = "cmdPrint",
                              .infoControl = "cmdSibrel",
-                             .infoFile = "\\VORN\\Text\\Sibrel.txt"};
+                             .infoFile = "\\VORN\\Text\\Sibrel.txt",
+                             .infoHolder = "frmSibrelInfo"};
 
 } // namespace
 

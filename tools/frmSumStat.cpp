@@ -37,8 +37,9 @@ void showValue(QLabel* label, const std::optional<double>& value)
 frmSumStat::frmSumStat(App& app) : app_(app), ui_(std::make_unique<Ui::frmSumStat>())
 {
     ui_->setupUi(this);
-    wireToolWindow(app_, this,
-                   {"cmdExit", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\SumInfo.txt", nullptr});
+    wireToolWindow(
+        app_, this,
+        {"cmdExit", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\SumInfo.txt", nullptr, "frmSumInfo"});
     modes_ = new ModesListModel(this);
     ui_->lstModes->setModel(modes_);
     // Entries run down the columns of the box, as a list box with several columns does; uniform

@@ -23,7 +23,8 @@ namespace {
 const SharedControls kShared{.returnButton = "cmdBack",
                              .printButton = "cmdPrint",
                              .infoControl = "lblWhat",
-                             .infoFile = "C:\\VORN\\Text\\Gossett.txt"};
+                             .infoFile = "C:\\VORN\\Text\\Gossett.txt",
+                             .infoHolder = "frmTestMInfo"};
 
 const ToolFailure kDataError{QStringLiteral("Input data error - repair and retry"), QString(),
                              Dialogs::Icon::Critical, /*closeWindow=*/true};

@@ -4,6 +4,7 @@
 #include "console/Form1.h"
 #include "core/ConsoleData.h"
 #include "core/FailureBoundary.h"
+#include "core/InfoTextHolder.h"
 #include "core/MatrixGrid.h"
 #include "core/MatrixModel.h"
 #include "core/ToolWindow.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -97,7 +99,8 @@ public:
                                          "cmdPrint",
                                          "cmdWhat",
                                          "C:\\VORN\\Text\\Random.txt",
-                                         "Random Table Information"};
+                                         "Random Table Information",
+                                         "frmRandomInfo"};
     int prepared = 0;
 };
 
@@ -184,6 +187,12 @@ TEST(ToolWindow, InformationShowsTheTextFileWithTheRowsTitle)
     EXPECT_EQ(call.title, "Random Table Information");
     EXPECT_EQ(call.icon, Dialogs::Icon::Information);
     EXPECT_EQ(call.buttons, Dialogs::Buttons::OK);
+    // The text was collected in the holder's box, a window that is loaded and never shown.
+    InfoTextHolder* holder = InfoTextHolder::load(t.app, "frmRandomInfo");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->text()->objectName(), "txtRandom");
+    EXPECT_EQ(holder->text()->toPlainText(), "Sets of random numbers\n<EOF>\n");
+    EXPECT_FALSE(holder->isVisible());
 
     tool->click("cmdPrint"); // printing asks nothing and leaves the window as it was
     EXPECT_EQ(t.dialogs.calls().size(), 2u);

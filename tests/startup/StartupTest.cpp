@@ -1,14 +1,13 @@
 // The way from program start to the console, through the real windows with scripted dialogs.
 #include "console/Form1.h"
 #include "core/DriveSeed.h"
+#include "core/InfoTextHolder.h"
 #include "core/PasswordStore.h"
 #include "files/frmInput.h"
 #include "startup/StartProcedure.h"
-#include "startup/frmDisclaimer.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
-#include "startup/frmTabrixInfo.h"
 #include "tests/support/TestApp.h"
 
 #include <QAction>
@@ -466,11 +465,12 @@ TEST_F(Startup, InformationTextsShowTheirFileInAMessageBox)
             expectNoDialogLeft();
         }
     }
-    EXPECT_EQ(t.app.forms.get<frmTabrixInfo>()->txtInfo1->toPlainText(),
+    EXPECT_EQ(InfoTextHolder::load(t.app, "frmTabrixInfo")->text()->toPlainText(),
               "What is it?\nRows\ncolumns\n\n<EOF>\n");
-    EXPECT_FALSE(t.app.forms.get<frmTabrixInfo>()->isVisible());
-    EXPECT_FALSE(t.app.forms.get<frmDisclaimer>()->isVisible());
-    EXPECT_TRUE(t.app.forms.get<frmDisclaimer>()->Text1->toPlainText().startsWith("Disclaimer\n"));
+    EXPECT_FALSE(InfoTextHolder::load(t.app, "frmTabrixInfo")->isVisible());
+    EXPECT_FALSE(InfoTextHolder::load(t.app, "frmDisclaimer")->isVisible());
+    EXPECT_TRUE(
+        InfoTextHolder::load(t.app, "frmDisclaimer")->text()->toPlainText().startsWith("Disclaimer\n"));
     EXPECT_TRUE(s->isVisible());
 }
 
@@ -485,7 +485,7 @@ TEST_F(Startup, MissingInformationTextIsReported)
         << messages[0].text.toStdString();
     EXPECT_EQ(messages[0].title, "Tabrix Information");
     EXPECT_EQ(messages[0].icon, Icon::Exclamation);
-    EXPECT_TRUE(t.app.forms.get<frmTabrixInfo>()->txtInfo1->toPlainText().isEmpty());
+    EXPECT_TRUE(InfoTextHolder::load(t.app, "frmTabrixInfo")->text()->toPlainText().isEmpty());
     EXPECT_FALSE(t.session.ended());
 }
 

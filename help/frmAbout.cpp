@@ -1,6 +1,7 @@
 #include "help/frmAbout.h"
 
 #include "core/App.h"
+#include "core/CentreOnScreen.h"
 #include "core/Navigation.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QStyle>
 
 namespace tabrix {
@@ -47,11 +47,7 @@ void frmAbout::showEvent(QShowEvent* event)
         return;
     centred_ = true;
     setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 void frmAbout::closeEvent(QCloseEvent* event)

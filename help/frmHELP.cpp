@@ -1,12 +1,12 @@
 #include "help/frmHELP.h"
 
 #include "core/App.h"
+#include "core/CentreOnScreen.h"
 #include "core/ShowInfoText.h"
 #include "help/HelpTopics.h"
 #include "ui_frmHELP.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 
 namespace tabrix {
 
@@ -45,11 +45,7 @@ void frmHELP::showEvent(QShowEvent* event)
     centred_ = true;
     // Room for the topic list, which shows later within the same fixed border.
     setFixedSize(sizeHint().expandedTo(QSize(600, 540)));
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 void frmHELP::closeEvent(QCloseEvent* event)

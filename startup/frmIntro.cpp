@@ -19,8 +19,8 @@ frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
     // The Access import fills this grid before it hands the table to the console.
     ui_->MSFlexGrid1->hide();
 
-    connect(ui_->cmdPresto, &QPushButton::clicked, this, &frmIntro::cmdPresto_Click);
-    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmIntro::cmdExit_Click);
+    connect(ui_->cmdPresto, &QPushButton::clicked, this, &frmIntro::prestoClick);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmIntro::exitClick);
     onChosen(ui_->optKeyboardSelect, [this] { openKeyboardWindow(app_); });
     onChosen(ui_->optFileSelect, [this] { loadDatabaseFile(app_); });
     onChosen(ui_->optASCIIIN, [this] { importDelimited(app_, DelimitedOption::AsciiText); });
@@ -57,21 +57,21 @@ void frmIntro::closeEvent(QCloseEvent* event)
 {
     // The title bar's close does what EXIT does; the chooser stays when the user chose to.
     if (!app_.services.session.ended())
-        cmdExit_Click();
+        exitClick();
     if (app_.services.session.ended())
         event->accept();
     else
         event->ignore();
 }
 
-void frmIntro::cmdPresto_Click()
+void frmIntro::prestoClick()
 {
     if (!openNewDatabase(app_))
         return;
     app_.forms.unload<frmIntro>();
 }
 
-void frmIntro::cmdExit_Click()
+void frmIntro::exitClick()
 {
     if (!app_.navigation().mayDropMatrix())
         return;

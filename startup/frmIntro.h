@@ -41,8 +41,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void cmdPresto_Click();
-    void cmdExit_Click();
+    void prestoClick();
+    void exitClick();
     // Choosing an option starts it; clearing it starts nothing.
     void onChosen(QRadioButton* option, std::function<void()> action);
 

@@ -31,7 +31,7 @@ frmLogin::frmLogin(App& app) : QDialog(nullptr), app_(app), ui_(std::make_unique
     // The user name is already there: the password is what is left to type.
     ui_->txtPassword->setFocus();
 
-    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmLogin::okClick);
     // Escape and the title bar's close button come here too.
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -56,7 +56,7 @@ void frmLogin::refuse()
     ui_->txtPassword->setFocus();
 }
 
-void frmLogin::cmdOK_Click()
+void frmLogin::okClick()
 {
     QString typedText = ui_->txtPassword->text();
     ui_->txtPassword->clear();

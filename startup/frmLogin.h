@@ -34,7 +34,7 @@ public slots:
     void clearPassword();
 
 private:
-    void cmdOK_Click();
+    void okClick();
     void refuse(); // back to an empty password box for another try
 
     App& app_;

@@ -1,6 +1,7 @@
 #include "startup/frmStartup.h"
 
 #include "core/App.h"
+#include "core/CentreOnScreen.h"
 #include "core/ClickableLabel.h"
 #include "core/InfoTextHolder.h"
 #include "core/Navigation.h"
@@ -16,7 +17,6 @@
 #include "ui_frmStartup.h"
 
 #include <QCloseEvent>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace tabrix {
@@ -32,12 +32,12 @@ frmStartup::frmStartup(App& app) : app_(app), ui_(std::make_unique<Ui::frmStartu
         app_.navigation().showWindow(QStringLiteral("frmAbout"));
         app_.forms.unload<frmStartup>();
     });
-    connect(ui_->cmdImmediate, &QPushButton::clicked, this, &frmStartup::cmdImmediate_Click);
-    connect(ui_->cmdExisting, &QPushButton::clicked, this, &frmStartup::cmdExisting_Click);
-    connect(ui_->Command1, &QPushButton::clicked, this, &frmStartup::Command1_Click);
-    connect(ui_->lblWhat, &ClickableLabel::clicked, this, &frmStartup::lblWhat_Click);
-    connect(ui_->lblDisclaimer, &ClickableLabel::clicked, this, &frmStartup::lblDisclaimer_Click);
-    connect(ui_->LBLvorn, &ClickableLabel::clicked, this, &frmStartup::LBLvorn_Click);
+    connect(ui_->cmdImmediate, &QPushButton::clicked, this, &frmStartup::immediateClick);
+    connect(ui_->cmdExisting, &QPushButton::clicked, this, &frmStartup::existingClick);
+    connect(ui_->Command1, &QPushButton::clicked, this, &frmStartup::exitClick);
+    connect(ui_->lblWhat, &ClickableLabel::clicked, this, &frmStartup::whatClick);
+    connect(ui_->lblDisclaimer, &ClickableLabel::clicked, this, &frmStartup::disclaimerClick);
+    connect(ui_->LBLvorn, &ClickableLabel::clicked, this, &frmStartup::vornClick);
 }
 
 frmStartup::~frmStartup() = default;
@@ -48,11 +48,7 @@ void frmStartup::showEvent(QShowEvent* event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
 }
 
 void frmStartup::closeEvent(QCloseEvent* event)
@@ -60,10 +56,10 @@ void frmStartup::closeEvent(QCloseEvent* event)
     // The title bar's close does what EXIT does.
     event->accept();
     if (!app_.services.session.ended())
-        Command1_Click();
+        exitClick();
 }
 
-void frmStartup::cmdImmediate_Click()
+void frmStartup::immediateClick()
 {
     if (!openNewDatabase(app_))
         return;
@@ -72,7 +68,7 @@ void frmStartup::cmdImmediate_Click()
     app_.forms.unload<frmStartup>();
 }
 
-void frmStartup::cmdExisting_Click()
+void frmStartup::existingClick()
 {
     frmIntro* chooser = app_.forms.get<frmIntro>();
     chooser->clearOptions(frmIntro::allOptions());
@@ -83,26 +79,26 @@ void frmStartup::cmdExisting_Click()
     app_.forms.unload<frmStartup>();
 }
 
-void frmStartup::Command1_Click()
+void frmStartup::exitClick()
 {
     app_.services.session.endProgram();
 }
 
-void frmStartup::lblWhat_Click()
+void frmStartup::whatClick()
 {
     tabrix::showInformationText(app_, QStringLiteral("c:\\VORN\\Text\\TabrixInf.txt"),
                                 QStringLiteral("Tabrix Information"), Dialogs::Icon::Information,
                                 InfoTextHolder::load(app_, QStringLiteral("frmTabrixInfo"))->text());
 }
 
-void frmStartup::lblDisclaimer_Click()
+void frmStartup::disclaimerClick()
 {
     tabrix::showInformationText(app_, QStringLiteral("\\VORN\\Text\\Disclaim.txt"),
                                 QStringLiteral("Tabrix Disclaimer"), Dialogs::Icon::Exclamation,
                                 InfoTextHolder::load(app_, QStringLiteral("frmDisclaimer"))->text());
 }
 
-void frmStartup::LBLvorn_Click()
+void frmStartup::vornClick()
 {
     Dialogs& dialogs = app_.services.dialogs;
     Settings& settings = app_.services.settings;

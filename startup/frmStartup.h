@@ -24,12 +24,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdImmediate_Click();
-    void cmdExisting_Click();
-    void Command1_Click();
-    void lblWhat_Click();
-    void lblDisclaimer_Click();
-    void LBLvorn_Click();
+    void immediateClick();
+    void existingClick();
+    void exitClick();
+    void whatClick();
+    void disclaimerClick();
+    void vornClick();
 
     App& app_;
     std::unique_ptr<Ui::frmStartup> ui_;

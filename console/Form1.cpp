@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -297,19 +298,27 @@ void Form1::buildControls()
     addButton(leaving, "cmdVBA", QStringLiteral("VBA"),
               QStringLiteral("Shell out to existing executable - can use saved data from Tabrix"))
         ->hide();
-    for (const char* name : {"List1", "List2"}) {
-        auto* list = new QListWidget(central);
+    // The hidden name lists are views over ConsoleData's lists, which share the loaded grid's
+    // store: no item is made per name, however many records or fields a file brings.
+    const std::pair<const char*, NameListModel*> lists[] = {{"List1", &data_->recordList()},
+                                                            {"List2", &data_->fieldList()}};
+    for (const auto& [name, model] : lists) {
+        auto* list = new QListView(central);
         list->setObjectName(QString::fromLatin1(name));
+        list->setUniformItemSizes(true);
+        list->setModel(model);
         list->hide();
     }
-    for (const char* name : {"cboCInput", "cboCDests"}) {
+    const std::pair<const char*, NameListModel*> combos[] = {{"cboCInput", &data_->recordChoices()},
+                                                             {"cboCDests", &data_->fieldChoices()}};
+    for (const auto& [name, model] : combos) {
         auto* combo = new QComboBox(central);
         combo->setObjectName(QString::fromLatin1(name));
+        // Never sized from its items: measuring ten million names would stall the load.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setModel(model);
         combo->hide();
     }
-
-    connect(data_.get(), &ConsoleData::namesChanged, this, &Form1::showNameLists);
-    showNameLists();
 
     connectButton("cmdNewLine", &Form1::newLineClick);
     connectButton("cmdPgUp", &Form1::pgUpClick);
@@ -391,24 +400,6 @@ void Form1::setRecordNames(const std::vector<std::string>& names)
 void Form1::setFieldNames(const std::vector<std::string>& names)
 {
     data_->setFieldNames(names);
-}
-
-void Form1::showNameLists()
-{
-    auto refill = [this](const char* name, const QStringList& items) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
-        if (auto* list = qobject_cast<QListWidget*>(control)) {
-            list->clear();
-            list->addItems(items);
-        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->clear();
-            combo->addItems(items);
-        }
-    };
-    refill("List1", data_->recordList());
-    refill("List2", data_->fieldList());
-    refill("cboCInput", data_->recordChoices());
-    refill("cboCDests", data_->fieldChoices());
 }
 
 void Form1::keyEntryClick()

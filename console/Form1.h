@@ -69,7 +69,6 @@ private:
     void buildMenu();
     void buildToolbar();
     // Shows the data's hidden name lists in the hidden controls.
-    void showNameLists();
     QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
                            const QString& toolTip = QString());
     QRadioButton* addOption(QLayout* layout, const char* name, const QString& caption,

@@ -17,15 +17,13 @@ namespace DatabaseFile {
 struct Contents {
     int records = 0; // R
     int fields = 0;  // F
-    // Entry i is record i (1 .. R); entry 0 is unused and empty, so the size is R + 1.
-    std::vector<std::string> recordIds;
-    // Entry j is field j (1 .. F); entry 0 is unused and empty, so the size is F + 1.
-    std::vector<std::string> fieldNames;
-    // R x F: values(i - 1, j - 1) is field j of record i.
-    TextTable values;
+    // The console layout, (R + 1) x (F + 1): field j's name at (0, j), record i's identifier at
+    // (i, 0), its value of field j at (i, j); the corner empty. Read straight into this layout, so
+    // a load holds each cell once.
+    TextTable grid;
 
-    // The console layout, (R + 1) x (F + 1): names in row 0, identifiers in column 0, corner empty.
-    TextTable toGrid() const;
+    const std::string& recordId(int i) const { return grid(i, 0); }
+    const std::string& fieldName(int j) const { return grid(0, j); }
 };
 
 // The file's bytes for a console grid of Rows x Cols cells (row 0 names, column 0 identifiers).

@@ -152,7 +152,7 @@ void Matrix::insertRow(int before)
     changed_ = true;
     if (!colors_.empty())
         colors_.insert(colors_.begin() + static_cast<std::ptrdiff_t>(index(before, 0)),
-                   static_cast<std::size_t>(Cols()), kDefaultColor);
+                       static_cast<std::size_t>(Cols()), kDefaultColor);
     notifyLayout();
 }
 

@@ -86,7 +86,8 @@ std::string& TextTable::at(int r, int c)
 void TextTable::own()
 {
     const bool alone = store_ && store_.use_count() == 1;
-    if (alone && store_->rows == rows_ && store_->cols == cols_ && shownRows_ == rows_ && shownCols_ == cols_) {
+    if (alone && store_->rows == rows_ && store_->cols == cols_ && shownRows_ == rows_ &&
+        shownCols_ == cols_) {
         owned_ = true;
         return;
     }

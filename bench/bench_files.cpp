@@ -137,13 +137,13 @@ int runCase(const std::string& which, const QString& file, const QString& out)
         return run("load-db", file, [&] {
             const auto contents = DatabaseFile::read(file);
             // The console gets the grid; keep both alive as a loader does.
-            return contents && contents->toGrid().rows() == contents->records + 1;
+            return contents && contents->grid.rows() == contents->records + 1;
         });
     if (which == "save-db") {
         const auto contents = DatabaseFile::read(file);
         if (!contents)
             return 1;
-        const TextTable grid = contents->toGrid();
+        const TextTable grid = contents->grid;
         return run("save-db", file, [&] { return DatabaseFile::write(out, grid); });
     }
     if (which == "import-ascii")

@@ -59,7 +59,8 @@ std::string numbered(const char* prefix, int k)
 bool writeFile(const QString& path, const std::string& bytes)
 {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return f.open(QIODevice::WriteOnly) &&
+           f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
 int generate(const QString& dir)
@@ -122,8 +123,8 @@ struct Measured {
 
 bool measure(const std::string& self, const QString& file, int rows, int cols, Measured* out)
 {
-    const std::string command = "'" + self + "' load '" + file.toStdString() + "' " + std::to_string(rows) + " " +
-                                std::to_string(cols);
+    const std::string command = "'" + self + "' load '" + file.toStdString() + "' " + std::to_string(rows) +
+                                " " + std::to_string(cols);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return false;
@@ -154,8 +155,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid() || generate(dir.path()) != 0)
         return 1;
-    std::printf("database text file loads from the chooser to the console shown, each in a process of its own;\n"
-                "peak = the process's peak resident memory\n");
+    std::printf(
+        "database text file loads from the chooser to the console shown, each in a process of its own;\n"
+        "peak = the process's peak resident memory\n");
     Measured tall;
     Measured wide;
     if (!measure(argv[0], dir.path() + "/tall.txt", kTallRecords + 1, kTallFields + 1, &tall) ||

@@ -34,7 +34,8 @@ void ConsoleData::appendChoices(const QStringList& records, const QStringList& f
 
 ConsoleData::Names ConsoleData::names() const
 {
-    return {recordList_.contents(), fieldList_.contents(), recordChoices_.contents(), fieldChoices_.contents()};
+    return {recordList_.contents(), fieldList_.contents(), recordChoices_.contents(),
+            fieldChoices_.contents()};
 }
 
 void ConsoleData::setNames(const Names& names)

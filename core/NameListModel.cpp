@@ -38,7 +38,8 @@ QString NameListModel::name(int k) const
         return QString();
     if (k >= c_.count)
         return c_.added[k - c_.count];
-    return QString::fromStdString(c_.line == Line::Column0 ? c_.grid.valueOr(k + 1, 0) : c_.grid.valueOr(0, k + 1));
+    return QString::fromStdString(c_.line == Line::Column0 ? c_.grid.valueOr(k + 1, 0)
+                                                           : c_.grid.valueOr(0, k + 1));
 }
 
 QStringList NameListModel::names() const

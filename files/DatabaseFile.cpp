@@ -92,7 +92,7 @@ bool write(const QString& path, const TextTable& grid, QString* error)
     return TextFile::writeAtomically(path, format(grid), error);
 }
 
-std::optional<Contents> parse(std::string_view text, std::string* error)
+std::optional<Contents> parse(std::string_view text, std::string* error, const TextFile::Progress& progress)
 {
     const std::size_t bytes = text.size();
     ItemReader reader = ItemReader::borrowing(text);
@@ -110,17 +110,27 @@ std::optional<Contents> parse(std::string_view text, std::string* error)
     contents.grid = TextTable(contents.records + 1, contents.fields + 1);
     TextTable& grid = contents.grid;
 
+    constexpr std::size_t kStep = std::size_t(1) << 20;
+    std::size_t nextReport = kStep;
+    auto nextText = [&] {
+        std::string text = reader.next().text;
+        if (progress && reader.position() >= nextReport) {
+            progress(reader.position());
+            nextReport = reader.position() + kStep;
+        }
+        return text;
+    };
     const char* part = "record identifiers";
     try {
         for (int i = 1; i <= contents.records; ++i)
-            grid(i, 0) = reader.next().text;
+            grid(i, 0) = nextText();
         part = "field names";
         for (int j = 1; j <= contents.fields; ++j)
-            grid(0, j) = reader.next().text;
+            grid(0, j) = nextText();
         part = "values";
         for (int i = 1; i <= contents.records; ++i)
             for (int j = 1; j <= contents.fields; ++j)
-                grid(i, j) = reader.next().text;
+                grid(i, j) = nextText();
     } catch (const ItemError&) {
         fail(error, std::string("the file ends before all ") + part + " were read");
         return std::nullopt;
@@ -142,7 +152,11 @@ std::optional<Contents> read(const QString& path, QString* error)
     bool read = false;
     try {
         read = TextFile::withText(
-            path, [&](std::string_view text) { contents = parse(text, &reason); }, &why);
+            path,
+            [&](std::string_view text, const TextFile::Progress& progress) {
+                contents = parse(text, &reason, progress);
+            },
+            &why);
     } catch (const std::bad_alloc&) {
         why = QStringLiteral("not enough memory to read it");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextFile.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -36,7 +37,9 @@ bool write(const QString& path, const TextTable& grid, QString* error = nullptr)
 // Reads exactly R x F values; items after the last value are ignored. Counts that are not whole
 // numbers, negative, or more than the text could hold, and too few items, fail with *error set
 // and nothing allocated for the counts.
-std::optional<Contents> parse(std::string_view text, std::string* error = nullptr);
+// progress, when given, hears now and then how far the reading has come.
+std::optional<Contents> parse(std::string_view text, std::string* error = nullptr,
+                              const TextFile::Progress& progress = {});
 
 // Reads and decodes (UTF-8, else Windows-1252) the file, then parses it. *error names the file
 // and the reason.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NameArray.h"
 #include "base/TextTable.h"
 
 #include <cstdint>
@@ -62,8 +63,8 @@ struct WorkingState {
 
     // What the last load or keyboard entry brought in.
     TextTable LoadedMatrix;
-    std::vector<std::string> RecordIds;
-    std::vector<std::string> FieldNames;
+    NameArray RecordIds;
+    NameArray FieldNames;
     LoadKind LastLoad = LoadKind::None;
 
     bool NewDatabase = false;

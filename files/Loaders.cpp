@@ -44,15 +44,6 @@ void growClipboards(WorkingState& s, int rows, int cols)
         s.RowClip.resize(static_cast<std::size_t>(cols));
 }
 
-std::vector<std::string> from(const std::vector<std::string>& v, std::size_t first, std::size_t count)
-{
-    std::vector<std::string> out;
-    out.reserve(count);
-    for (std::size_t k = first; k < first + count; ++k)
-        out.push_back(k < v.size() ? v[k] : std::string());
-    return out;
-}
-
 QString outOfMemory(const QString& path)
 {
     return QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path);
@@ -66,8 +57,8 @@ struct LoadedGrid {
     TextTable grid;
     // The as-loaded copy shares the grid's store until either is written.
     TextTable copy;
-    std::vector<std::string> recordIds;
-    std::vector<std::string> fieldNames;
+    NameArray recordIds;
+    NameArray fieldNames;
 };
 
 std::optional<LoadedGrid> prepareLoad(DatabaseFile::Contents contents, const std::string& corner,
@@ -79,14 +70,11 @@ std::optional<LoadedGrid> prepareLoad(DatabaseFile::Contents contents, const std
         l.fields = contents.fields;
         l.grid = std::move(contents.grid);
         l.grid(0, 0) = corner; // the corner is not part of the file
-        l.recordIds.resize(static_cast<std::size_t>(l.records) + 2);
-        for (int i = 1; i <= l.records; ++i)
-            l.recordIds[static_cast<std::size_t>(i)] = l.grid(i, 0);
-        l.fieldNames.resize(static_cast<std::size_t>(l.fields) + 2);
-        for (int j = 1; j <= l.fields; ++j)
-            l.fieldNames[static_cast<std::size_t>(j)] = l.grid(0, j);
-        // The values sit at (1 .. records, 1 .. fields) as in the grid; Restore takes the names
-        // from RecordIds and FieldNames.
+        // The identifiers and names as the grid holds them (entry 0 is the corner, which nothing
+        // reads), and the values at (1 .. records, 1 .. fields) as in the grid: all three share
+        // the grid's store. Restore takes the names from RecordIds and FieldNames.
+        l.recordIds = NameArray::down(l.grid, static_cast<std::size_t>(l.records) + 2);
+        l.fieldNames = NameArray::across(l.grid, static_cast<std::size_t>(l.fields) + 2);
         l.copy = l.grid;
         l.copy.resize(l.records + 2, l.fields + 2);
         return l;
@@ -360,8 +348,8 @@ void importAccess(App& app, const std::optional<TextTable>& read)
     growClipboards(s, R + 1, C + 1);
 
     ConsoleData& console = app.console();
-    console.setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
-    console.setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
+    console.setRecordNames(s.RecordIds.slice(1, static_cast<std::size_t>(R - 1)));
+    console.setFieldNames(s.FieldNames.slice(1, static_cast<std::size_t>(C - 1)));
     Matrix& m = console.matrix;
     {
         Matrix::Batch batch(m);

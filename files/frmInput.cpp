@@ -30,15 +30,6 @@ std::optional<double> numberOf(const QString& answer)
     return v;
 }
 
-std::vector<std::string> entries(const std::vector<std::string>& from, int count)
-{
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(count));
-    for (int k = 1; k <= count; ++k)
-        out.push_back(k < static_cast<int>(from.size()) ? from[static_cast<std::size_t>(k)] : std::string());
-    return out;
-}
-
 } // namespace
 
 frmInput::frmInput(App& app) : app_(app), ui_(std::make_unique<Ui::frmInput>())
@@ -291,8 +282,8 @@ void frmInput::enterValues()
     ui_->AddDests->setEnabled(false);
 
     const WorkingState& s = app_.state;
-    console.setRecordNames(entries(s.RecordIds, records_));
-    console.setFieldNames(entries(s.FieldNames, fields_));
+    console.setRecordNames(s.RecordIds.slice(1, static_cast<std::size_t>(records_)));
+    console.setFieldNames(s.FieldNames.slice(1, static_cast<std::size_t>(fields_)));
     TextTable entered(records_ + 1, fields_ + 1);
     for (int j = 0; j <= fields_; ++j)
         entered(0, j) = s.FieldNames[static_cast<std::size_t>(j)];

@@ -1,5 +1,6 @@
 #include "base/TextTable.h"
 #include "base/Matrix.h"
+#include "base/NameArray.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,29 @@ TEST(TextTable, TheMatrixAndACopyOfItsCellsShareUntilTheMatrixChanges)
     EXPECT_EQ(second(0, 0), "0,0");
     EXPECT_EQ(second(1, 1), "edited");
     EXPECT_EQ(m.cell(0, 1), "edited");
+}
+
+} // namespace
+
+namespace {
+
+TEST(NameArray, NamesTakenFromAGridShareItUntilAnEntryIsWritten)
+{
+    const TextTable grid = numbered(3, 4);
+    NameArray ids = NameArray::down(grid, 5);
+    NameArray names = NameArray::across(grid, 6);
+    EXPECT_TRUE(ids.sharesStorageWith(grid));
+    EXPECT_TRUE(names.sharesStorageWith(grid));
+    EXPECT_EQ(ids.slice(1, 5), (std::vector<std::string>{"1,0", "2,0", "", "", ""}));
+    EXPECT_EQ(names.slice(2, 3), (std::vector<std::string>{"0,2", "0,3", ""}));
+
+    ids[1] = "renamed";
+    names[5] = "added";
+    names.resize(7);
+    EXPECT_FALSE(ids.sharesStorageWith(grid));
+    EXPECT_EQ(ids, (NameArray{"0,0", "renamed", "2,0", "", ""}));
+    EXPECT_EQ(names, (NameArray{"0,0", "0,1", "0,2", "0,3", "", "added", ""}));
+    EXPECT_EQ(grid, numbered(3, 4));
 }
 
 } // namespace

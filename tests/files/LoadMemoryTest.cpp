@@ -77,6 +77,13 @@ TEST_F(LoadMemory, TheAsLoadedCopyAndTheNameListsShareTheMatrixCellsUntilWritten
     WorkingState& s = t.app.state;
     ASSERT_EQ(m().Rows(), 3);
     EXPECT_TRUE(s.LoadedMatrix.sharesStorageWith(m().table()));
+    EXPECT_TRUE(s.RecordIds.sharesStorageWith(m().table()));
+    EXPECT_TRUE(s.FieldNames.sharesStorageWith(m().table()));
+    EXPECT_EQ(s.RecordIds.size(), 4u);
+    EXPECT_EQ(s.RecordIds[2], "B2");
+    EXPECT_EQ(s.RecordIds[3], "");
+    EXPECT_EQ(s.FieldNames.size(), 4u);
+    EXPECT_EQ(s.FieldNames[2], "Qty");
     const ConsoleData& data = t.app.console();
     EXPECT_TRUE(data.recordList().contents().grid.sharesStorageWith(m().table()));
     EXPECT_EQ(data.recordList().names(), QStringList({"A1", "B2"}));
@@ -87,6 +94,7 @@ TEST_F(LoadMemory, TheAsLoadedCopyAndTheNameListsShareTheMatrixCellsUntilWritten
     m().setCell(1, 1, "99");
     EXPECT_FALSE(s.LoadedMatrix.sharesStorageWith(m().table()));
     EXPECT_EQ(s.LoadedMatrix(1, 1), "3.5");
+    EXPECT_EQ(s.RecordIds[1], "A1");
     EXPECT_EQ(data.recordList().names(), QStringList({"A1", "B2"}));
     auto* list1 = t.app.forms.get<Form1>()->findChild<QAbstractItemView*>(QStringLiteral("List1"));
     ASSERT_NE(list1, nullptr);
@@ -106,7 +114,7 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
     m().setChanged(false); // saved, so the load asks nothing first
     const TextTable before = m().table();
     const TextTable loadedBefore = t.app.state.LoadedMatrix;
-    const std::vector<std::string> idsBefore = t.app.state.RecordIds;
+    const NameArray idsBefore = t.app.state.RecordIds;
 
     constexpr int kFields = 2000; // cells enough for allocations above the armed size
     QByteArray wide = "1\r\n" + QByteArray::number(kFields) + "\r\n\"R1\",";
@@ -139,7 +147,7 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
         ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());
         EXPECT_TRUE(t.app.forms.get<frmIntro>()->isVisible());
     }
-    EXPECT_GE(failures, 3); // the cells read, the names kept apart, the clipboard grown
+    EXPECT_GE(failures, 2); // the cells read, the clipboard grown
     EXPECT_EQ(m().Cols(), kFields + 1);
 }
 

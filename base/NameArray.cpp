@@ -7,6 +7,12 @@ NameArray::NameArray(std::initializer_list<std::string> names) : cells_(static_c
         cells_(k++, 0) = name;
 }
 
+NameArray::NameArray(const std::vector<std::string>& names) : cells_(static_cast<int>(names.size()), 1)
+{
+    for (std::size_t k = 0; k < names.size(); ++k)
+        cells_(at(k), 0) = names[k];
+}
+
 NameArray NameArray::down(const TextTable& grid, std::size_t size)
 {
     NameArray names;
@@ -55,7 +61,9 @@ std::vector<std::string> NameArray::slice(std::size_t first, std::size_t count) 
 
 void NameArray::resize(std::size_t size)
 {
-    if (across_)
+    if (size >= this->size())
+        cells_.grow(across_ ? 1 : static_cast<int>(size), across_ ? static_cast<int>(size) : 1);
+    else if (across_)
         cells_.resize(1, static_cast<int>(size));
     else
         cells_.resize(static_cast<int>(size), 1);

@@ -14,6 +14,7 @@ class NameArray {
 public:
     NameArray() = default;
     NameArray(std::initializer_list<std::string> names);
+    NameArray(const std::vector<std::string>& names);
 
     // Entries 0 .. size - 1 are the cells (k, 0) of the grid; beyond the grid they are empty.
     static NameArray down(const TextTable& grid, std::size_t size);
@@ -29,6 +30,7 @@ public:
     // Entries first .. first + count - 1, empty where they lie beyond the end.
     std::vector<std::string> slice(std::size_t first, std::size_t count) const;
 
+    // Entries added by growing are empty and take no memory until written.
     void resize(std::size_t size);
     void assign(std::size_t size, const std::string& value);
 

@@ -144,6 +144,16 @@ void TextTable::resize(int rows, int cols)
     store_->cols = shownCols_ = cols_ = cols;
 }
 
+void TextTable::grow(int rows, int cols)
+{
+    checkSize(rows, cols);
+    if (rows <= rows_ && cols <= cols_)
+        return;
+    rows_ = std::max(rows_, rows);
+    cols_ = std::max(cols_, cols);
+    owned_ = false;
+}
+
 void TextTable::clear()
 {
     if (store_ && store_.use_count() == 1) {

@@ -48,6 +48,9 @@ public:
     const std::string& valueOr(int r, int c) const { return contains(r, c) ? (*this)(r, c) : kEmpty; }
 
     void resize(int rows, int cols);
+    // Widens the rectangle to at least rows x cols without touching the store: the new cells read
+    // empty, and nothing is allocated for them until the first write.
+    void grow(int rows, int cols);
     void clear(); // empties every cell, keeps the size
     void insertRow(int before);
     void removeRow(int r);

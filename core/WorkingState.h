@@ -52,8 +52,8 @@ struct WorkingState {
 
     // Internal clipboards: entry k of RowClip is column k of a record, entry k of ColumnClip is
     // row k of a field.
-    std::vector<std::string> ColumnClip;
-    std::vector<std::string> RowClip;
+    NameArray ColumnClip;
+    NameArray RowClip;
     TextTable SelectionClip;
 
     bool BookmarkTaken = false;

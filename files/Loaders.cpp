@@ -35,7 +35,8 @@ void clearChooserOptions(App& app, const QStringList& names)
     app.navigation().clearChooserOptions(names);
 }
 
-// The clipboards outlive the matrix: a load only makes room, it never empties them.
+// The clipboards outlive the matrix: a load only makes room, it never empties them. The room
+// costs nothing until something is copied into it.
 void growClipboards(WorkingState& s, int rows, int cols)
 {
     if (s.ColumnClip.size() < static_cast<std::size_t>(rows))

@@ -147,7 +147,7 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
         ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());
         EXPECT_TRUE(t.app.forms.get<frmIntro>()->isVisible());
     }
-    EXPECT_GE(failures, 2); // the cells read, the clipboard grown
+    EXPECT_GE(failures, 1); // the cells read
     EXPECT_EQ(m().Cols(), kFields + 1);
 }
 

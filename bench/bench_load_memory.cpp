@@ -8,6 +8,7 @@
 //   bench_load_memory load FILE ROWS COLS
 //                                       loads FILE and checks the console's size
 #include "base/ItemWriter.h"
+#include "bench/PeakMemory.h"
 #include "console/Form1.h"
 #include "startup/frmIntro.h"
 #include "tests/support/TestApp.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -31,13 +31,6 @@ constexpr int kWideFields = 9999990;
 constexpr double kTallRaiseGoalMb = 40;
 constexpr double kWidePeakGoalMb = 1500;
 constexpr double kWideSecondsGoal = 10;
-
-double peakMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 // Texts of about the width of real figures: "123456.789", "R00042", "-17.5".
 std::string value(int r, int c)

@@ -11,6 +11,8 @@
 
 #include <QTableView>
 
+namespace tabrix {
+
 void AppNavigation::showConsole(bool focusGrid)
 {
     Form1* console = app_.forms.get<Form1>();
@@ -65,7 +67,7 @@ void AppNavigation::goHome()
 {
     app_.forms.get<frmInput>()->resetCounts();
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::inputOptions() << QStringLiteral("optdBaseIn"));
+    chooser->clearOptions(frmIntro::allOptions());
     chooser->show();
     chooser->raise();
     chooser->activateWindow();
@@ -108,3 +110,5 @@ void AppNavigation::printSnapshot(bool cancelRaisesError)
 {
     tabrix::printSnapshot(app_, cancelRaisesError);
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "core/Navigation.h"
 
+namespace tabrix {
+
 class App;
 
 // The ways between windows, for the program as composed in this folder.
@@ -25,3 +27,5 @@ public:
 private:
     App& app_;
 };
+
+} // namespace tabrix

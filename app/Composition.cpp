@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace tabrix {
+
 void composeProgram(App& app)
 {
     Forms& forms = app.forms;
@@ -54,3 +56,5 @@ void composeProgram(App& app)
     forms.add<tabrix::frmPrint>(QStringLiteral("frmPrint"));
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "core/FailureBoundary.h"
 
+namespace tabrix {
+
 bool TabrixApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
@@ -13,3 +15,5 @@ bool TabrixApplication::notify(QObject* receiver, QEvent* event)
         return false;
     }
 }
+
+} // namespace tabrix

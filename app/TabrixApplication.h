@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace tabrix {
+
 class Dialogs;
 
 // The program's application object: an error that escapes an event handler is reported and the
@@ -16,3 +18,5 @@ public:
 private:
     Dialogs* dialogs_ = nullptr;
 };
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+using namespace tabrix;
+
 int main(int argc, char** argv)
 {
     TabrixApplication qtApp(argc, argv);

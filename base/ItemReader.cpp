@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+namespace tabrix {
+
 namespace {
 bool isBlank(char c)
 {
@@ -114,3 +116,5 @@ long long ItemReader::readWholeNumber()
         throw ItemError("Type mismatch");
     return value;
 }
+
+} // namespace tabrix

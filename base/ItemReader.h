@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 class ItemError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -49,3 +51,5 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "base/ItemWriter.h"
 
+namespace tabrix {
+
 void ItemWriter::writeText(std::string_view text)
 {
     out_.push_back('"');
@@ -18,3 +20,5 @@ void ItemWriter::writeNumber(long long value)
     out_.append(std::to_string(value));
     out_.append("\r\n");
 }
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Writes one item per line, CR LF ended: texts in double quotes (a quote inside doubled),
 // whole numbers bare.
 class ItemWriter {
@@ -16,3 +18,5 @@ public:
 private:
     std::string out_;
 };
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace tabrix {
+
 // Gives large blocks (a big matrix's cells) straight from the system, asking for huge pages, so
 // filling a million cells does not pay a page fault every 4 KiB; small blocks come from the
 // ordinary heap. Elsewhere than Linux it is the standard allocator.
@@ -56,3 +58,5 @@ private:
     }
     static constexpr std::size_t kLargeBytes = std::size_t(4) << 20;
 };
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tabrix {
+
 Matrix::Matrix(int rows, int cols) : cells_(rows, cols) {}
 
 void Matrix::setRows(int rows)
@@ -255,3 +257,5 @@ Matrix::Batch::~Batch()
         m_.notifyCurrent();
     }
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 class OutOfRange : public std::out_of_range {
 public:
     using std::out_of_range::out_of_range;
@@ -118,3 +120,5 @@ private:
     bool batchDirty_ = false;
     bool changed_ = false;
 };
+
+} // namespace tabrix

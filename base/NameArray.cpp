@@ -1,5 +1,7 @@
 #include "base/NameArray.h"
 
+namespace tabrix {
+
 NameArray::NameArray(std::initializer_list<std::string> names) : cells_(static_cast<int>(names.size()), 1)
 {
     int k = 0;
@@ -87,3 +89,5 @@ bool NameArray::operator==(const NameArray& other) const
             return false;
     return true;
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // An array of names (record identifiers, field names) indexed from 0. Taken from column 0 or
 // row 0 of a grid it shares the grid's store, so a load keeps its names without a copy of them;
 // the first write gives it texts of its own.
@@ -43,3 +45,5 @@ private:
     TextTable cells_;
     bool across_ = false;
 };
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // A message an operation asks the console to show: text, title, icon and buttons exactly as the
 // user sees them. The window maps the icon and buttons onto the Dialogs service.
 struct OpMessage {
@@ -27,3 +29,5 @@ struct OpResult {
 
     bool hasMessage() const { return !messages.empty(); }
 };
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #endif
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::size_t kProgressStep = std::size_t(1) << 20;
@@ -237,3 +239,5 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
 }
 
 } // namespace TextFile
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Text files of the program: written as UTF-8; read as UTF-8, or as Windows-1252 when the bytes
 // are not valid UTF-8 (files made by the older Windows program).
 namespace TextFile {
@@ -38,3 +40,5 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
                      bool ownerOnly = false);
 
 } // namespace TextFile
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tabrix {
+
 namespace {
 void checkSize(int rows, int cols)
 {
@@ -236,3 +238,5 @@ bool TextTable::operator==(const TextTable& other) const
                 return false;
     return true;
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // A rectangle of texts in one flat row-major store. Resizing keeps the cells that lie in both
 // the old and the new rectangle; new cells are empty.
 //
@@ -89,3 +91,5 @@ private:
     // both sides of a copy.
     mutable bool owned_ = false;
 };
+
+} // namespace tabrix

@@ -1,14 +1,16 @@
 // Structure, compact and bookmark operations on console-sized matrices.
+#include "base/Matrix.h"
 #include "console/BookmarkOps.h"
 #include "console/ClipboardOps.h"
 #include "console/MarkOps.h"
 #include "console/StructureOps.h"
-#include "base/Matrix.h"
 #include "core/WorkingState.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+
+namespace tabrix {
 
 namespace {
 
@@ -141,5 +143,7 @@ BENCHMARK(BM_CutMarkedRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompactMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bookmark)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RestoreBookmark)->Unit(benchmark::kMillisecond);
+
+} // namespace tabrix
 
 BENCHMARK_MAIN();

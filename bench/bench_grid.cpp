@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace tabrix;
+
 namespace {
 
 long peakKilobytes()

@@ -23,6 +23,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace tabrix;
+
 namespace {
 
 constexpr int kTallRecords = 20000;

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace tabrix;
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

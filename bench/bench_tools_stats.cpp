@@ -10,6 +10,8 @@
 
 #include <random>
 
+namespace tabrix {
+
 namespace {
 
 using namespace tabrix;
@@ -85,5 +87,7 @@ void CashFlow4x100000(benchmark::State& state)
 BENCHMARK(CashFlow4x100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace tabrix
 
 BENCHMARK_MAIN();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace BookmarkOps {
 namespace {
 
@@ -129,3 +131,5 @@ OpResult restoreMatrixData(Matrix& m, WorkingState& s)
 }
 
 } // namespace BookmarkOps
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "base/OpResult.h"
 
+namespace tabrix {
+
 class Matrix;
 struct WorkingState;
 
@@ -22,3 +24,5 @@ OpResult restoreBookmark(Matrix& m, WorkingState& s);
 OpResult restoreMatrixData(Matrix& m, WorkingState& s);
 
 } // namespace BookmarkOps
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace tabrix {
+
 namespace CellEntry {
 
 namespace {
@@ -26,6 +28,22 @@ QString keypadCharacter(int key)
     return {};
 }
 
+// The printable keys of a US keyboard other than the letters, each with its character without
+// and with Shift (Qt's key codes for them are these characters' codes).
+constexpr char kUnshifted[] = "`1234567890-=[]\\;',./ ";
+constexpr char kShifted[] = "~!@#$%^&*()_+{}|:\"<>? ";
+
+// The character a printable non-letter key gives without Shift, or nothing for other keys.
+QString unshiftedCharacter(int key)
+{
+    if (key <= 0 || key > 0x7E)
+        return {};
+    for (std::size_t i = 0; kUnshifted[i] != '\0'; ++i)
+        if (key == kUnshifted[i] || key == kShifted[i])
+            return QString(QChar(kUnshifted[i]));
+    return {};
+}
+
 } // namespace
 
 QString typedText(int key, const QString& text, Qt::KeyboardModifiers modifiers, bool keyCodeEntry)
@@ -41,6 +59,13 @@ QString typedText(int key, const QString& text, Qt::KeyboardModifiers modifiers,
         typed = keypadCharacter(key);
     if (keyCodeEntry && typed.isEmpty() && key >= Qt::Key_A && key <= Qt::Key_Z)
         typed = QString(QChar(u'A' + (key - Qt::Key_A)));
+    // Key-code entry takes the key, not the shift state: Shift+1 gives "1". The keypad's keys
+    // keep their own characters.
+    if (keyCodeEntry && !modifiers.testFlag(Qt::KeypadModifier)) {
+        const QString unshifted = unshiftedCharacter(key);
+        if (!unshifted.isEmpty())
+            typed = unshifted;
+    }
     if (!printable(typed))
         return {};
     const auto chars = typed.toUcs4();
@@ -68,3 +93,5 @@ int nextWrapped(int current, int count)
 }
 
 } // namespace CellEntry
+
+} // namespace tabrix

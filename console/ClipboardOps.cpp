@@ -8,14 +8,10 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace ClipboardOps {
 namespace {
-
-void copyMarkToLit(WorkingState& s)
-{
-    s.MarkLitRow = s.MarkRow;
-    s.MarkLitCol = s.MarkCol;
-}
 
 // The stores hold exactly the record or field they were given.
 std::vector<std::string> recordOf(const Matrix& m, int row)
@@ -98,7 +94,7 @@ OpResult storeSelection(Matrix& m, WorkingState& s, bool cut)
 OpResult cutMarkedRecord(Matrix& m, WorkingState& s)
 {
     OpResult result;
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (MarkOps::checkMark(m, s, result)) {
         if (m.Rows() <= 2) {
             result.messages.push_back(ConsoleMessages::cannotDeleteLastRow());
@@ -116,7 +112,7 @@ OpResult cutMarkedRecord(Matrix& m, WorkingState& s)
 OpResult copyMarkedRecord(Matrix& m, WorkingState& s)
 {
     OpResult result;
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (MarkOps::checkMark(m, s, result))
         s.RowClip = recordOf(m, s.MarkRow.value_or(0));
     end(m, result, Ending::Origin);
@@ -126,7 +122,7 @@ OpResult copyMarkedRecord(Matrix& m, WorkingState& s)
 OpResult pasteMarkedRecord(Matrix& m, WorkingState& s)
 {
     OpResult result;
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (MarkOps::checkMark(m, s, result)) {
         // A store shorter than the record fills what it holds; the rest stays.
         const int row = s.MarkRow.value_or(0);
@@ -143,7 +139,7 @@ OpResult pasteMarkedRecord(Matrix& m, WorkingState& s)
 OpResult cutMarkedField(Matrix& m, WorkingState& s)
 {
     OpResult result;
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (MarkOps::checkMark(m, s, result)) {
         if (m.Cols() <= 2) {
             result.messages.push_back(ConsoleMessages::cannotDeleteLastColumn());
@@ -161,7 +157,7 @@ OpResult cutMarkedField(Matrix& m, WorkingState& s)
 OpResult copyMarkedField(Matrix& m, WorkingState& s)
 {
     OpResult result;
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (MarkOps::checkMark(m, s, result))
         s.ColumnClip = fieldOf(m, s.MarkCol.value_or(0));
     end(m, result, Ending::Origin);
@@ -171,7 +167,7 @@ OpResult copyMarkedField(Matrix& m, WorkingState& s)
 OpResult pasteMarkedField(Matrix& m, WorkingState& s)
 {
     OpResult result;
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (MarkOps::checkMark(m, s, result)) {
         const int col = s.MarkCol.value_or(0);
         const int n = std::min(m.Rows(), static_cast<int>(s.ColumnClip.size()));
@@ -255,3 +251,5 @@ OpResult unselectSelection(Matrix& m, WorkingState& s)
 }
 
 } // namespace ClipboardOps
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "base/OpResult.h"
 
+namespace tabrix {
+
 class Matrix;
 struct WorkingState;
 
@@ -31,3 +33,5 @@ OpResult pasteSelection(Matrix& m, WorkingState& s);
 OpResult unselectSelection(Matrix& m, WorkingState& s);
 
 } // namespace ClipboardOps
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace tabrix {
+
 void ConsoleGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
@@ -29,3 +31,5 @@ void ConsoleGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawLine(r.topRight(), r.bottomRight());
     painter->restore();
 }
+
+} // namespace tabrix

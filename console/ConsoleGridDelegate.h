@@ -2,6 +2,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace tabrix {
+
 // Draws the console grid's cells: a painted cell keeps its colour when it is selected or
 // current (the mark and a dragged selection must stay red), and the inset and raised grid-line
 // styles are drawn as edges of each cell.
@@ -24,3 +26,5 @@ protected:
 private:
     int gridLines_ = Flat;
 };
+
+} // namespace tabrix

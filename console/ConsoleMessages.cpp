@@ -1,5 +1,7 @@
 #include "console/ConsoleMessages.h"
 
+namespace tabrix {
+
 namespace ConsoleMessages {
 namespace {
 using Icon = OpMessage::Icon;
@@ -32,3 +34,5 @@ TABRIX_MESSAGE(applicationFileError, "Application File Error", "Application Erro
 
 #undef TABRIX_MESSAGE
 } // namespace ConsoleMessages
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "base/OpResult.h"
 
+namespace tabrix {
+
 // The console's fixed messages.
 namespace ConsoleMessages {
 const OpMessage& markAlreadySelected();    // " Mark is already selected"
@@ -17,3 +19,5 @@ const OpMessage& nothingBookmarked();      // " Nothing has been bookmarked"
 const OpMessage& autoIdQuestion();         // "Auto ID Records?(Recommended),Yes"
 const OpMessage& applicationFileError();   // "Application File Error"
 } // namespace ConsoleMessages
+
+} // namespace tabrix

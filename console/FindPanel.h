@@ -4,12 +4,13 @@
 
 #include <functional>
 
-class App;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 
 namespace tabrix {
+
+class App;
 
 // The console's find panel: the search text, Match Case, and the check boxes used as buttons
 // (Find, Find Next, Exit). The search position is the mark of the working state.

@@ -5,37 +5,30 @@
 #include <memory>
 
 #include <QMainWindow>
-#include <QModelIndex>
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+class QMouseEvent;
+class QTableView;
+namespace Ui {
+class Form1;
+}
+
+namespace tabrix {
 
 class App;
 class ConsoleData;
-class ConsoleGridDelegate;
 class MatrixModel;
-struct OpResult;
-struct WorkingState;
-class QAbstractButton;
-class QLayout;
-class QListWidget;
-class QMouseEvent;
-class QKeyEvent;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTableView;
-namespace tabrix {
+class AppearanceList;
 class FindPanel;
+class GridPane;
+class OperationsPanel;
 class SortPanel;
-} // namespace tabrix
 
-// The data console: the grid CCost holding the matrix, and the operations around it.
-// Controls carry their design names as object names; the operations other windows own are
-// reached through findChild and the hooks below.
+// The data console: the grid CCost holding the matrix, and the operations around it, each panel
+// its own class (the grid pane, the operations, the appearance list, sort and find). Controls
+// carry their design names as object names.
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,8 +37,8 @@ public:
 
     Matrix& matrix() { return matrix_; }
     ConsoleData& data() { return *data_; }
-    QTableView* grid() const { return grid_; }
-    MatrixModel* model() const { return model_; }
+    QTableView* grid() const;
+    MatrixModel* model() const;
     // Gives the grid the keyboard focus (the window must be visible).
     void focusGrid();
 
@@ -65,27 +58,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildMenu();
+    void buildPanels();
     void buildToolbar();
     // Shows the data's hidden name lists in the hidden controls.
-    QPushButton* addButton(QLayout* layout, const char* name, const QString& caption,
-                           const QString& toolTip = QString());
-    QRadioButton* addOption(QLayout* layout, const char* name, const QString& caption,
-                            const QString& toolTip);
-    void connectButton(const char* name, void (Form1::*handler)());
-
-    // Grid events.
-    bool gridKeyPress(QKeyEvent* event);
-    void gridMousePress(QMouseEvent* event);
-    void gridMouseRelease(QMouseEvent* event);
-    void gridClick();
-    void matrixCurrentChanged(int row, int col);
-    void viewCurrentChanged(const QModelIndex& current);
-    void showCurrentInView();
-    void showFixedHeaders(int fixedRows, int fixedCols);
-    // The corner cell's text and colour where the two headers meet.
-    void showCorner();
 
     // Buttons and menu items.
     void tabFocused();
@@ -98,15 +73,9 @@ private:
     void exitClick();
     void homeClick();
     void saveFileClick();
-    void showGridAppearance();
 
-    // The operations of the option buttons and of the bookmark, identifier, appearance and
-    // shell-out controls (Form1Operations.cpp).
+    // The bookmark, identifier, query and shell-out controls (Form1Operations.cpp).
     void wireOperations();
-    void runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op);
-    void showMessages(const OpResult& result);
-    // Sets an option button back to unselected, so the same operation can be chosen again.
-    void unselectOption(const QString& name);
     void bookmarkClick();
     void showBookmarkClick();
     void restoreBookmarkClick();
@@ -114,32 +83,18 @@ private:
     void autoIdClick();
     void editByRecordClick();
     void wireQuery();
-    void gridAppearanceClick(int item);
     void shellOutClick();
-    void applyGridFont(const QFont& font);
-    void applyFixedGridColor(const QColor& color);
-    void applyGridLines(int style);
 
     App& app_;
     std::shared_ptr<ConsoleData> data_;
     Matrix& matrix_;
-    MatrixModel* model_ = nullptr;
-    QTableView* grid_ = nullptr;
-    QLabel* corner_ = nullptr;
-    QPushButton* cmdTab_ = nullptr;
-    QListWidget* lstGrid_ = nullptr;
+    std::unique_ptr<Ui::Form1> ui_;
+    tabrix::GridPane* grid_ = nullptr;
+    tabrix::OperationsPanel* operations_ = nullptr;
+    tabrix::AppearanceList* lstGrid_ = nullptr;
     tabrix::SortPanel* sortPanel_ = nullptr;
     tabrix::FindPanel* findPanel_ = nullptr;
-    // The common dialog treats Cancel as an error once the appearance list has used it.
-    bool dialogCancelError_ = false;
-    ConsoleGridDelegate* gridLook_ = nullptr;
-
-    // The cell last entered, so a move raises leave and enter once.
-    int enteredRow_ = 0;
-    int enteredCol_ = 0;
-    // Set while the view is being moved to the matrix's current cell.
-    bool syncingView_ = false;
-    // The cell a left button went down on, while it is held.
-    std::optional<std::pair<int, int>> pressedCell_;
     bool exiting_ = false;
 };
+
+} // namespace tabrix

@@ -1,88 +1,28 @@
-// The console's operations: the option buttons of the mark, structure and clipboard operations,
-// the bookmark buttons, AutoID, Edit by Record, the grid appearance list and the shell-out. The
-// work is done by the console's logic; here the results are shown.
+// The console's own operations: the bookmark buttons, AutoID, Edit by Record, the query menu
+// items and the shell-out. The work is done by the console's logic; here the results are shown.
 
 #include "base/OpResult.h"
+#include "console/AppearanceList.h"
 #include "console/BookmarkOps.h"
-#include "console/ClipboardOps.h"
-#include "console/ConsoleGridDelegate.h"
 #include "console/ConsoleMessages.h"
-#include "console/Form1.h"
-#include "console/IdentifierOps.h"
-#include "console/MarkOps.h"
-#include "console/StructureOps.h"
-#include "console/frmBook.h"
-
 #include "console/FindPanel.h"
+#include "console/Form1.h"
+#include "console/GridPane.h"
+#include "console/IdentifierOps.h"
 #include "console/SortPanel.h"
+#include "console/frmBook.h"
 #include "core/App.h"
 #include "core/FailureBoundary.h"
-#include "core/MatrixModel.h"
 #include "core/Navigation.h"
-#include "core/OptionButton.h"
 #include "core/PrintWindow.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
+#include "ui_Form1.h"
 
-#include <QAction>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
+namespace tabrix {
 
 namespace {
-
-using Operation = std::function<OpResult(Matrix&, WorkingState&)>;
-
-struct OptionOperation {
-    const char* name;
-    Operation run;
-};
-
-template <OpResult (*op)(Matrix&)> OpResult onMatrix(Matrix& m, WorkingState&)
-{
-    return op(m);
-}
-
-const OptionOperation kOptionOperations[] = {
-    {"optSetMrk", MarkOps::setMark},
-    {"optShowMark", MarkOps::showMark},
-    {"optRemoveMrk", MarkOps::removeMark},
-    {"optAddRowAfterMark", StructureOps::addRecordAfterMark},
-    {"optAddRowBeforeMark", StructureOps::addRecordBeforeMark},
-    {"optAddColumnLeftMark", StructureOps::addFieldLeftOfMark},
-    {"optAddColumnRightMark", StructureOps::addFieldRightOfMark},
-    {"optDeleteMarkedRow", StructureOps::deleteMarkedRecord},
-    {"optDeleteMarkedColumn", StructureOps::deleteMarkedField},
-    {"optClearCell", onMatrix<StructureOps::clearCell>},
-    {"optClearRow", StructureOps::clearMarkedRow},
-    {"optClearColumn", StructureOps::clearMarkedColumn},
-    {"optClr", onMatrix<StructureOps::clearMatrix>},
-    {"optCompact", StructureOps::compactMatrix},
-    {"optCut_Row", ClipboardOps::cutMarkedRecord},
-    {"optCopyMarkedRow", ClipboardOps::copyMarkedRecord},
-    {"optPasteMarkedRow", ClipboardOps::pasteMarkedRecord},
-    {"optCutMarkedColumn", ClipboardOps::cutMarkedField},
-    {"optCopyMarkedColumn", ClipboardOps::copyMarkedField},
-    {"optPasteMarkedColumn", ClipboardOps::pasteMarkedField},
-    {"optCopySel", ClipboardOps::copySelection},
-    {"optCutSel", ClipboardOps::cutSelection},
-    {"optPasteSel", ClipboardOps::pasteSelection},
-    {"optUnsel", ClipboardOps::unselectSelection},
-};
-
-// What Remove Mark sets back to unselected: every operation that refers to the mark.
-const char* const kMarkOptions[] = {
-    "optSetMrk",           "optRemoveMrk",          "optAddRowAfterMark",
-    "optAddRowBeforeMark", "optAddColumnLeftMark",  "optAddColumnRightMark",
-    "optDeleteMarkedRow",  "optDeleteMarkedColumn", "optCut_Row",
-    "optCopyMarkedRow",    "optPasteMarkedRow",     "optCutMarkedColumn",
-    "optCopyMarkedColumn", "optPasteMarkedColumn",
-};
 
 QString text(std::string_view s)
 {
@@ -100,71 +40,28 @@ void showWindow(QWidget* window)
 
 void Form1::wireOperations()
 {
-    for (const OptionOperation& o : kOptionOperations) {
-        const QString name = QString::fromLatin1(o.name);
-        auto* option = findChild<QRadioButton*>(name);
-        Operation run = o.run;
-        connect(option, &QRadioButton::clicked, this, [this, name, run] { runOperation(name, run); });
-    }
-    connectButton("cmdBookMark", &Form1::bookmarkClick);
-    connectButton("cmdShowmark", &Form1::showBookmarkClick);
-    connectButton("cmnRestoreBookMark", &Form1::restoreBookmarkClick);
-    connectButton("RESTORE", &Form1::restoreMatrixDataClick);
-    connectButton("cmdID", &Form1::autoIdClick);
-    connectButton("cmdFieldOps", &Form1::showGridAppearance);
-    connectButton("cmdVBA", &Form1::shellOutClick);
-    connect(findChild<QAction*>(QStringLiteral("EditRecords")), &QAction::triggered, this,
-            &Form1::editByRecordClick);
-    connect(findChild<QAction*>(QStringLiteral("mnuVBA")), &QAction::triggered, this, &Form1::shellOutClick);
-    connect(lstGrid_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { gridAppearanceClick(lstGrid_->row(item)); });
-    lstGrid_->viewport()->installEventFilter(this);
+    connect(ui_->cmdBookMark, &QPushButton::clicked, this, &Form1::bookmarkClick);
+    connect(ui_->cmdShowmark, &QPushButton::clicked, this, &Form1::showBookmarkClick);
+    connect(ui_->cmnRestoreBookMark, &QPushButton::clicked, this, &Form1::restoreBookmarkClick);
+    connect(ui_->RESTORE, &QPushButton::clicked, this, &Form1::restoreMatrixDataClick);
+    connect(ui_->cmdID, &QPushButton::clicked, this, &Form1::autoIdClick);
+    connect(ui_->cmdFieldOps, &QPushButton::clicked, lstGrid_, &tabrix::AppearanceList::showOverGrid);
+    connect(ui_->cmdVBA, &QPushButton::clicked, this, &Form1::shellOutClick);
+    connect(ui_->EditRecords, &QAction::triggered, this, &Form1::editByRecordClick);
+    connect(ui_->mnuVBA, &QAction::triggered, this, &Form1::shellOutClick);
     wireQuery();
 }
 
 void Form1::wireQuery()
 {
-    const auto onMenu = [this](const char* name, auto handler) {
-        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-    };
-    onMenu("SORT", [this] { sortPanel_->open(); });
-    onMenu("mnuFind", [this] { findPanel_->open(); });
-    onMenu("mnuShow", [this] { app_.navigation().presentMarkedRecord(); });
-    onMenu("mnuSnapshot", [this] { app_.navigation().printSnapshot(dialogCancelError_); });
+    connect(ui_->SORT, &QAction::triggered, this, [this] { sortPanel_->open(); });
+    connect(ui_->mnuFind, &QAction::triggered, this, [this] { findPanel_->open(); });
+    connect(ui_->mnuShow, &QAction::triggered, this, [this] { app_.navigation().presentMarkedRecord(); });
+    connect(ui_->mnuSnapshot, &QAction::triggered, this,
+            [this] { app_.navigation().printSnapshot(lstGrid_->dialogCancelError()); });
     findPanel_->closeSortPanel = [this] { sortPanel_->close(); };
     findPanel_->focusGrid = [this] { focusGrid(); };
-    connect(findChild<QPushButton*>(QStringLiteral("cmdPrintF")), &QPushButton::clicked, this,
-            [this] { printWindow(app_, this); });
-}
-
-void Form1::runOperation(const QString& name, const std::function<OpResult(Matrix&, WorkingState&)>& op)
-{
-    OpResult result;
-    {
-        BusyCursor::Scope busy(app_.services.busy);
-        result = op(matrix_, app_.state);
-    }
-    showMessages(result);
-    if (name == QLatin1String("optRemoveMrk")) {
-        for (const char* option : kMarkOptions)
-            unselectOption(QString::fromLatin1(option));
-    } else if (name != QLatin1String("optSetMrk")) {
-        // Set Mark stays selected; every other operation can be chosen again at once.
-        unselectOption(name);
-    }
-    if (result.focusGrid)
-        focusGrid();
-}
-
-void Form1::showMessages(const OpResult& result)
-{
-    for (const OpMessage& m : result.messages)
-        showMessage(app_.services.dialogs, m);
-}
-
-void Form1::unselectOption(const QString& name)
-{
-    clearOptionButton(findChild<QRadioButton*>(name));
+    connect(ui_->cmdPrintF, &QPushButton::clicked, this, [this] { printWindow(app_, this); });
 }
 
 void Form1::bookmarkClick()
@@ -191,7 +88,7 @@ void Form1::showBookmarkClick()
         result = BookmarkOps::showBookmark(matrix_, app_.state);
     }
     if (!result.showBookmarkWindow) {
-        showMessages(result);
+        showMessages(app_.services.dialogs, result);
         showWindow(this);
         return;
     }
@@ -210,7 +107,7 @@ void Form1::restoreBookmarkClick()
         BusyCursor::Scope busy(app_.services.busy);
         result = BookmarkOps::restoreBookmark(matrix_, app_.state);
     }
-    showMessages(result);
+    showMessages(app_.services.dialogs, result);
     showWindow(this);
     focusGrid();
 }
@@ -241,63 +138,6 @@ void Form1::editByRecordClick()
     app_.navigation().presentMarkedRecord();
 }
 
-void Form1::gridAppearanceClick(int item)
-{
-    Dialogs& dialogs = app_.services.dialogs;
-    dialogCancelError_ = true;
-    if (IdentifierOps::applyHeaderItem(matrix_, item)) {
-        // The view follows the fixed settings through the model.
-    } else if (item == 4) {
-        const std::optional<QFont> font = dialogs.font(grid_->font());
-        if (!font)
-            return; // a cancelled dialog changes nothing and leaves the list shown
-        applyGridFont(*font);
-    } else if (item == 5) {
-        const QVariant current = grid_->property("GridColorFixed");
-        const std::optional<QColor> color =
-            dialogs.color(current.isValid() ? MatrixModel::toQColor(current.toUInt()) : QColor(Qt::gray));
-        if (!color)
-            return;
-        applyFixedGridColor(*color);
-    } else if (item >= 6 && item <= 9) {
-        applyGridLines(item - 6);
-    } else {
-        focusGrid();
-        return;
-    }
-    lstGrid_->hide();
-    focusGrid();
-}
-
-void Form1::applyGridFont(const QFont& font)
-{
-    grid_->setFont(font);
-    const int height = QFontMetrics(font).height() + 8;
-    grid_->verticalHeader()->setDefaultSectionSize(height);
-    grid_->horizontalHeader()->setMinimumHeight(height);
-}
-
-void Form1::applyFixedGridColor(const QColor& color)
-{
-    grid_->setProperty("GridColorFixed",
-                       QVariant::fromValue(static_cast<uint>(MatrixModel::fromQColor(color))));
-    const QString sheet =
-        QStringLiteral("QHeaderView::section { background-color: palette(button); border: none;"
-                       " border-right: 1px solid %1; border-bottom: 1px solid %1;"
-                       " padding: 0 4px; }")
-            .arg(color.name());
-    grid_->horizontalHeader()->setStyleSheet(sheet);
-    grid_->verticalHeader()->setStyleSheet(sheet);
-}
-
-void Form1::applyGridLines(int style)
-{
-    gridLook_->setGridLines(style);
-    grid_->setProperty("GridLines", style);
-    grid_->setShowGrid(style == ConsoleGridDelegate::Flat);
-    grid_->viewport()->update();
-}
-
 void Form1::shellOutClick()
 {
     Dialogs& dialogs = app_.services.dialogs;
@@ -308,3 +148,5 @@ void Form1::shellOutClick()
         showMessage(dialogs, ConsoleMessages::applicationFileError());
     focusGrid();
 }
+
+} // namespace tabrix

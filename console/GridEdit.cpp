@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace GridEdit {
 
 void moveTo(Matrix& m, int r, int c)
@@ -82,3 +84,5 @@ void replaceTexts(Matrix& m, TextTable texts)
 }
 
 } // namespace GridEdit
+
+} // namespace tabrix

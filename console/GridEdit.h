@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // Helpers shared by the console operations.
 namespace GridEdit {
 
@@ -54,3 +56,5 @@ void removeCol(Matrix& m, int c);
 void replaceTexts(Matrix& m, TextTable texts);
 
 } // namespace GridEdit
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 namespace IdentifierOps {
 
 OpResult autoIdRecords(Matrix& m, bool accepted)
@@ -59,3 +61,5 @@ bool applyHeaderItem(Matrix& m, int item)
 }
 
 } // namespace IdentifierOps
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace tabrix {
+
 class Matrix;
 struct WorkingState;
 
@@ -31,3 +33,5 @@ inline constexpr std::string_view kShellPrompt = "Enter the exact name of the ap
 inline constexpr std::string_view kShellTitle = "VBA";
 
 } // namespace IdentifierOps
+
+} // namespace tabrix

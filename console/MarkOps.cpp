@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace MarkOps {
 
 bool hasMark(const Matrix& m, const WorkingState& s)
@@ -79,6 +81,12 @@ OpResult removeMark(Matrix& m, WorkingState& s)
     return result;
 }
 
+void copyMarkToLit(WorkingState& s)
+{
+    s.MarkLitRow = s.MarkRow;
+    s.MarkLitCol = s.MarkCol;
+}
+
 void armMark(WorkingState& s)
 {
     s.MarkRequest = true;
@@ -138,3 +146,5 @@ void placeMarkByClick(Matrix& m, WorkingState& s)
 }
 
 } // namespace MarkOps
+
+} // namespace tabrix

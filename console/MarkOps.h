@@ -2,6 +2,8 @@
 
 #include "base/OpResult.h"
 
+namespace tabrix {
+
 class Matrix;
 struct WorkingState;
 
@@ -23,6 +25,9 @@ OpResult showMark(Matrix& m, WorkingState& s);
 // Remove Mark: clears the mark, unpaints it, unfixes the headers; current cell (0, 0).
 OpResult removeMark(Matrix& m, WorkingState& s);
 
+// Record, field and clipboard operations work on a copy of the mark (MarkLitRow, MarkLitCol).
+void copyMarkToLit(WorkingState& s);
+
 // Right-button press on the grid or window, or a double-click on the grid.
 void armMark(WorkingState& s);
 // A click on cell (row, col) of the grid: sets the selection anchor unless a selection is shown,
@@ -34,3 +39,5 @@ bool gridClicked(Matrix& m, WorkingState& s, int row, int col);
 void placeMarkByClick(Matrix& m, WorkingState& s);
 
 } // namespace MarkOps
+
+} // namespace tabrix

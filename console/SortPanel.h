@@ -2,13 +2,14 @@
 
 #include <QWidget>
 
-class App;
 class QGroupBox;
 class QListView;
 class QListWidget;
 class QRadioButton;
 
 namespace tabrix {
+
+class App;
 
 class KeyListModel;
 

@@ -9,18 +9,14 @@
 #include <algorithm>
 #include <vector>
 
+namespace tabrix {
+
 namespace StructureOps {
 namespace {
 
 const std::string kZero = "0";
 
 // Every structure operation works on a copy of the mark.
-void copyMarkToLit(WorkingState& s)
-{
-    s.MarkLitRow = s.MarkRow;
-    s.MarkLitCol = s.MarkCol;
-}
-
 int markRow(const WorkingState& s)
 {
     return s.MarkRow.value_or(0);
@@ -37,7 +33,7 @@ OpResult addRecord(Matrix& m, WorkingState& s, Where where)
     OpResult result;
     result.changed = true;
     const bool marked = MarkOps::hasMark(m, s);
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (!marked) {
         // The grid grows before the mark is looked at, so the new record stays at the end.
         m.setRows(m.Rows() + 1);
@@ -70,7 +66,7 @@ OpResult addFieldLeftOfMark(Matrix& m, WorkingState& s)
     OpResult result;
     result.changed = true;
     const bool marked = MarkOps::hasMark(m, s);
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (!marked) {
         Matrix::Batch batch(m);
         m.setCols(m.Cols() + 1);
@@ -89,7 +85,7 @@ OpResult addFieldRightOfMark(Matrix& m, WorkingState& s)
     OpResult result;
     result.changed = true;
     const bool marked = MarkOps::hasMark(m, s);
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (!marked) {
         m.setCols(m.Cols() + 1);
         result.messages.push_back(ConsoleMessages::noColumnMarked());
@@ -106,7 +102,7 @@ OpResult deleteMarkedRecord(Matrix& m, WorkingState& s)
 {
     OpResult result;
     const bool marked = MarkOps::hasMark(m, s);
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (!marked) {
         result.messages.push_back(ConsoleMessages::noRowMarked());
     } else if (m.Rows() <= 2) {
@@ -126,7 +122,7 @@ OpResult deleteMarkedField(Matrix& m, WorkingState& s)
 {
     OpResult result;
     const bool marked = MarkOps::hasMark(m, s);
-    copyMarkToLit(s);
+    MarkOps::copyMarkToLit(s);
     if (!marked) {
         result.messages.push_back(ConsoleMessages::noColumnMarked());
     } else if (m.Cols() <= 2) {
@@ -257,3 +253,5 @@ OpResult compactMatrix(Matrix& m, WorkingState& s)
 }
 
 } // namespace StructureOps
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "base/OpResult.h"
 
+namespace tabrix {
+
 class Matrix;
 struct WorkingState;
 
@@ -31,3 +33,5 @@ OpResult clearMatrix(Matrix& m);
 OpResult compactMatrix(Matrix& m, WorkingState& s);
 
 } // namespace StructureOps
+
+} // namespace tabrix

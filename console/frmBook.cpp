@@ -2,55 +2,42 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/MatrixModel.h"
+#include "core/MatrixGrid.h"
+#include "ui_frmBook.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-frmBook::frmBook(App& app) : app_(app)
+namespace tabrix {
+
+frmBook::frmBook(App& app) : app_(app), ui_(std::make_unique<Ui::frmBook>())
 {
-    setWindowTitle(QStringLiteral("Bookmark"));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Bookmarked Matrix"), this);
-    label->setObjectName(QStringLiteral("lblBookmark"));
-    layout->addWidget(label);
-
-    model_ = new MatrixModel(book_, this);
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("Book"));
-    grid_->setModel(model_);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setDefaultSectionSize(80);
-    grid_->verticalHeader()->setMinimumWidth(48);
-    layout->addWidget(grid_, 1);
-
-    auto* cmdReturn = new QPushButton(QStringLiteral("Return"), this);
-    cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
-    layout->addWidget(cmdReturn, 0, Qt::AlignLeft);
-    connect(cmdReturn, &QPushButton::clicked, this, &frmBook::returnClick);
-    resize(900, 600);
+    ui_->setupUi(this);
+    // The grid over the bookmark's own matrix takes the place (and the name) of the form's view.
+    book_ = MatrixGrid::replace(ui_->Book);
+    ui_->Book = book_->view();
+    ui_->Book->verticalHeader()->setMinimumWidth(48);
+    connect(ui_->cmdReturn, &QPushButton::clicked, this, &frmBook::returnClick);
 }
 
-frmBook::~frmBook()
-{
-    // The view and the model go before the matrix they look at.
-    delete grid_;
-    delete model_;
-}
+frmBook::~frmBook() = default;
 
 void frmBook::showCells(const TextTable& cells, int rows, int cols)
 {
     TextTable shown = cells;
     shown.resize(std::max(rows, 1), std::max(cols, 1));
-    Matrix::Batch batch(book_);
-    book_.assign(std::move(shown));
-    book_.setCurrent(std::min(1, book_.Rows() - 1), std::min(1, book_.Cols() - 1));
+    Matrix& book = book_->matrix();
+    Matrix::Batch batch(book);
+    book.assign(std::move(shown));
+    book.setCurrent(std::min(1, book.Rows() - 1), std::min(1, book.Cols() - 1));
+}
+
+QTableView* frmBook::grid() const
+{
+    return ui_->Book;
 }
 
 void frmBook::returnClick()
@@ -69,3 +56,5 @@ void frmBook::closeEvent(QCloseEvent* event)
     event->accept();
     returnClick();
 }
+
+} // namespace tabrix

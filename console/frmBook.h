@@ -1,12 +1,20 @@
 #pragma once
 
-#include "base/Matrix.h"
+#include "base/TextTable.h"
 
 #include <QWidget>
 
-class App;
-class MatrixModel;
+#include <memory>
+
 class QTableView;
+namespace Ui {
+class frmBook;
+}
+
+namespace tabrix {
+
+class App;
+class MatrixGrid;
 
 // The bookmark window: the bookmarked matrix, cell for cell, in the grid Book. Once loaded it
 // stays loaded; Bookmark and Show Bookmark refill its grid.
@@ -18,8 +26,7 @@ public:
 
     // Shows these cells (the bookmark's Rows x Cols) in the grid Book.
     void showCells(const TextTable& cells, int rows, int cols);
-    Matrix& book() { return book_; }
-    QTableView* grid() const { return grid_; }
+    QTableView* grid() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -28,7 +35,9 @@ private:
     void returnClick();
 
     App& app_;
-    Matrix book_;
-    MatrixModel* model_ = nullptr;
-    QTableView* grid_ = nullptr;
+    std::unique_ptr<Ui::frmBook> ui_;
+    // Owns the bookmarked matrix and the model and view over it (the view named Book).
+    MatrixGrid* book_ = nullptr;
 };
+
+} // namespace tabrix

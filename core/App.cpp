@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace tabrix {
+
 App::App(Services services) : services(services), forms(*this) {}
 
 App::~App() = default;
@@ -42,3 +44,5 @@ void App::windowUnloaded(const QString& name)
     if (name == consoleWindow())
         console_.reset();
 }
+
+} // namespace tabrix

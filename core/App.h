@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace tabrix {
+
 class Matrix;
 class Navigation;
 
@@ -47,3 +49,5 @@ public:
     // Called by the registry for every window it unloads.
     void windowUnloaded(const QString& name);
 };
+
+} // namespace tabrix

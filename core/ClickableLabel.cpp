@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace tabrix {
+
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -18,3 +20,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+} // namespace tabrix

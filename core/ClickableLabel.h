@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace tabrix {
+
 // A label that answers a click, as the start screen's "What is Tabrix?" does.
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -16,3 +18,5 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+} // namespace tabrix

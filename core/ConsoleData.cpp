@@ -1,5 +1,7 @@
 #include "core/ConsoleData.h"
 
+namespace tabrix {
+
 ConsoleData::ConsoleData() : matrix(10, 10)
 {
     // A new grid's cursor sits on its first cell that is not a header.
@@ -45,3 +47,5 @@ void ConsoleData::setNames(const Names& names)
     recordChoices_.setContents(names.recordChoices);
     fieldChoices_.setContents(names.fieldChoices);
 }
+
+} // namespace tabrix

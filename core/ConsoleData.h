@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // What the console holds: the matrix and the hidden name lists that shadow its record identifiers
 // and field names. App makes it when the console window loads and drops it when the window
 // unloads, so tools, printing, sort and find read the matrix without the window.
@@ -53,3 +55,5 @@ private:
     NameListModel recordChoices_;
     NameListModel fieldChoices_;
 };
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace tabrix {
+
 namespace DriveSeed {
 
 namespace {
@@ -89,3 +91,5 @@ Result seed(const DriveMap& drive, const QString& source)
 }
 
 } // namespace DriveSeed
+
+} // namespace tabrix

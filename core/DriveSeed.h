@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tabrix {
+
 class DriveMap;
 
 // The first run: the folders and files the program ships for drive C (texts, tables, the test
@@ -27,3 +29,5 @@ inline QString shippedTree()
 Result seed(const DriveMap& drive, const QString& source = shippedTree());
 
 } // namespace DriveSeed
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace tabrix {
+
 namespace {
 
 Dialogs::Icon iconOf(OpMessage::Icon icon)
@@ -34,6 +36,22 @@ Dialogs::Button showMessage(Dialogs& dialogs, const OpMessage& m, const QString&
     return dialogs.messageWithDetails(text, title, iconOf(m.icon), buttonsOf(m.buttons), details);
 }
 
+bool ranThrough(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void showMessages(Dialogs& dialogs, const OpResult& result)
+{
+    for (const OpMessage& m : result.messages)
+        showMessage(dialogs, m);
+}
+
 bool runUnderFailureHandler(App& app, const OpMessage& failureMessage, const std::function<void()>& handler)
 {
     try {
@@ -59,3 +77,5 @@ void reportEscapedError(Dialogs& dialogs, std::exception_ptr error)
                        "the matrix keeps what the action had done until then."),
         QStringLiteral("Tabrix"), Dialogs::Icon::Critical, Dialogs::Buttons::OK, what);
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 
+namespace tabrix {
+
 Forms::~Forms()
 {
     unloadAll();
@@ -70,3 +72,5 @@ QStringList Forms::loadedNames() const
             names << name;
     return names;
 }
+
+} // namespace tabrix

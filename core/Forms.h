@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+namespace tabrix {
+
 class App;
 
 // Loads windows on first reference, as the original forms were; unloading destroys a window
@@ -72,3 +74,5 @@ private:
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<QWidget>> loaded_;
 };
+
+} // namespace tabrix

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-class DriveMap;
-
 namespace tabrix {
+
+class DriveMap;
 
 // Information text files: items read up to and including the marker "<EOF>", shown one item a
 // line in a message box.

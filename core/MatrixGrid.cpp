@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 namespace {
 
 // The grid's model with the grid's per-cell tool tips.
@@ -83,3 +85,5 @@ QString MatrixGrid::toolTip(int row, int col) const
     const auto it = toolTips_.find({row, col});
     return it == toolTips_.end() ? QString() : it->second;
 }
+
+} // namespace tabrix

@@ -7,8 +7,11 @@
 #include <map>
 #include <utility>
 
-class MatrixModel;
 class QTableView;
+
+namespace tabrix {
+
+class MatrixModel;
 
 // A grid of its own: a Matrix, a MatrixModel over it and a QTableView showing it, torn down in
 // that order's reverse (view, model, matrix), so a result grid of a tool window is one member.
@@ -40,3 +43,5 @@ private:
     QTableView* view_ = nullptr;
     std::map<std::pair<int, int>, QString> toolTips_;
 };
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "core/MatrixModel.h"
 
+namespace tabrix {
+
 MatrixModel::MatrixModel(Matrix& matrix, QObject* parent)
     : QAbstractTableModel(parent), matrix_(matrix), shownFixedRows_(matrix.FixedRows()),
       shownFixedCols_(matrix.FixedCols())
@@ -31,7 +33,7 @@ QVariant MatrixModel::data(const QModelIndex& index, int role) const
     if (!matrix_.contains(r, c))
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return shownText(matrix_.table()(r, c));
     case Qt::EditRole: return QString::fromStdString(matrix_.table()(r, c));
     case Qt::BackgroundRole: {
         const BgrColor color = matrix_.color(r, c);
@@ -51,12 +53,12 @@ QVariant MatrixModel::headerData(int section, Qt::Orientation orientation, int r
         if (matrix_.FixedRows() == 0)
             return section + matrix_.FixedCols();
         const int c = section + matrix_.FixedCols();
-        return matrix_.contains(0, c) ? QString::fromStdString(matrix_.table()(0, c)) : QVariant();
+        return matrix_.contains(0, c) ? shownText(matrix_.table()(0, c)) : QVariant();
     }
     if (matrix_.FixedCols() == 0)
         return section + matrix_.FixedRows();
     const int r = section + matrix_.FixedRows();
-    return matrix_.contains(r, 0) ? QString::fromStdString(matrix_.table()(r, 0)) : QVariant();
+    return matrix_.contains(r, 0) ? shownText(matrix_.table()(r, 0)) : QVariant();
 }
 
 Qt::ItemFlags MatrixModel::flags(const QModelIndex& index) const
@@ -69,6 +71,27 @@ Qt::ItemFlags MatrixModel::flags(const QModelIndex& index) const
 QModelIndex MatrixModel::indexOf(int row, int col) const
 {
     return index(row - matrix_.FixedRows(), col - matrix_.FixedCols());
+}
+
+QString MatrixModel::shownText(const std::string& text)
+{
+    // Characters are at most four bytes: a text this short in bytes is short enough in characters.
+    if (text.size() <= static_cast<std::size_t>(kShownLength))
+        return QString::fromStdString(text);
+    // Convert no more than the characters shown could take, cut at a character's start.
+    std::size_t end = std::min(text.size(), static_cast<std::size_t>(kShownLength) * 4);
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(end));
+    if (end == text.size() && shown.size() <= kShownLength)
+        return shown;
+    // Cut between whole characters, never inside a surrogate pair.
+    qsizetype keep = std::min<qsizetype>(shown.size(), kShownLength);
+    if (keep > 0 && shown.at(keep - 1).isHighSurrogate())
+        --keep;
+    shown.truncate(keep);
+    shown += QChar(0x2026);
+    return shown;
 }
 
 QColor MatrixModel::toQColor(BgrColor bgr)
@@ -116,3 +139,5 @@ void MatrixModel::currentChanged(int row, int col)
 {
     emit currentCellChanged(row, col);
 }
+
+} // namespace tabrix

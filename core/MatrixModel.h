@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+namespace tabrix {
+
 // A table model over the console grid's Matrix, so the view draws only what is visible.
 // A fixed row 0 or column 0 is not part of the body: it is given as the view's header.
 class MatrixModel : public QAbstractTableModel, public MatrixObserver {
@@ -23,6 +25,12 @@ public:
     QModelIndex indexOf(int row, int col) const;
     int gridRow(const QModelIndex& index) const { return index.row() + matrix_.FixedRows(); }
     int gridCol(const QModelIndex& index) const { return index.column() + matrix_.FixedCols(); }
+
+    // A cell's text as the grid draws it: whole up to kShownLength characters, beyond that cut
+    // there and ended with an ellipsis, so a very long value (an imported line of megabytes) is
+    // never converted, laid out or measured whole. The matrix keeps the whole text.
+    static constexpr int kShownLength = 3000;
+    static QString shownText(const std::string& text);
 
     static QColor toQColor(BgrColor bgr);
     static BgrColor fromQColor(const QColor& color);
@@ -44,3 +52,5 @@ private:
     int shownFixedRows_;
     int shownFixedCols_;
 };
+
+} // namespace tabrix

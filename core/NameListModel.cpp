@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tabrix {
+
 void NameListModel::setNames(const TextTable& grid, Line line, int count)
 {
     setContents({grid, line, std::max(count, 0), {}});
@@ -62,3 +64,5 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
         return QVariant();
     return name(index.row());
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // One of the console's hidden name lists, as a model for the hidden controls that show it:
 // position k holds the name of record (or field) k + 1, read from column 0 (or row 0) of the
 // grid the names came with. The grid is held as a copy that shares the loaded matrix's store, so
@@ -44,3 +46,5 @@ public:
 private:
     Contents c_;
 };
+
+} // namespace tabrix

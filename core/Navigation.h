@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace tabrix {
+
 // The ways between the subsystems' windows. A window that leads to another subsystem's window
 // goes through here; the program's composition (app/) gives the one implementation, which is the
 // only code that knows every window.
@@ -45,3 +47,5 @@ public:
     // only while the console's dialog treats Cancel as an error.
     virtual void printSnapshot(bool cancelRaisesError) = 0;
 };
+
+} // namespace tabrix

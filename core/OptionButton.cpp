@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+namespace tabrix {
+
 void clearOptionButton(QAbstractButton* option)
 {
     const bool exclusive = option->autoExclusive();
@@ -9,3 +11,5 @@ void clearOptionButton(QAbstractButton* option)
     option->setChecked(false);
     option->setAutoExclusive(exclusive);
 }
+
+} // namespace tabrix

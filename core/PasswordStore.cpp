@@ -15,6 +15,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace tabrix {
+
 namespace {
 
 bool sodiumReady()
@@ -160,10 +162,15 @@ bool PasswordStore::verify(std::string_view hashString, std::string_view passwor
     return crypto_pwhash_str_verify(stored.data(), password.data(), password.size()) == 0;
 }
 
+bool PasswordStore::exists() const
+{
+    return QFileInfo::exists(localPath());
+}
+
 PasswordStore::Check PasswordStore::check(std::string_view typed) const
 {
     const QString path = localPath();
-    if (!QFileInfo::exists(path))
+    if (!exists())
         return {Verdict::FirstRun, {}};
 
     QString error;
@@ -219,3 +226,5 @@ bool PasswordStore::store(std::string_view password, QString* error) const
     writer.writeText(*hashed);
     return TextFile::writeAtomically(path, writer.data(), error, true);
 }
+
+} // namespace tabrix

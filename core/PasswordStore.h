@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 class DriveMap;
 
 // The login password file: one quoted item on one line. The item is an Argon2id hash string;
@@ -34,6 +36,9 @@ public:
 
     Check check(std::string_view typed) const;
 
+    // Whether there is a password file at all (without one the first login chooses a password).
+    bool exists() const;
+
     // Writes the hash of the password, creating the folder when missing. The file is replaced
     // whole and readable by its owner only; false with *error set when that failed.
     bool store(std::string_view password, QString* error = nullptr) const;
@@ -57,3 +62,5 @@ public:
 private:
     const DriveMap& drive_;
 };
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace tabrix {
+
 void printWindow(App& app, QWidget* window)
 {
     try {
@@ -17,3 +19,5 @@ void printWindow(App& app, QWidget* window)
         app.services.dialogs.message(QStringLiteral("The form could not be printed"));
     }
 }
+
+} // namespace tabrix

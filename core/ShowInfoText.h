@@ -2,10 +2,11 @@
 
 #include "platform/Dialogs.h"
 
-class App;
 class QWidget;
 
 namespace tabrix {
+
+class App;
 
 // Shows the information text file at a Windows path on drive C: its items up to "<EOF>", one a
 // line, in a message box with an OK button, the given title (none: the application's) and icon.

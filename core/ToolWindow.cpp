@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QPointer>
 
+namespace tabrix {
+
 namespace {
 
 void returnToConsole(App& app, QWidget* window)
@@ -69,3 +71,5 @@ void wireToolWindow(App& app, QWidget* window, const SharedControls& row)
     if (row.returnButton)
         window->installEventFilter(new CloseAsReturn(app, window));
 }
+
+} // namespace tabrix

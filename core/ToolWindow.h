@@ -2,8 +2,11 @@
 
 #include "platform/Dialogs.h"
 
-class App;
 class QWidget;
+
+namespace tabrix {
+
+class App;
 
 // One row of the table of controls every tool window shares. A control that the window does not
 // have is nullptr; an information title of nullptr gives the application's own title.
@@ -28,3 +31,5 @@ public:
     virtual ~ToolLaunch() = default;
     virtual void prepareLaunch() = 0;
 };
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+namespace tabrix {
+
 namespace {
 template <class T> std::string text(const std::optional<T>& v)
 {
@@ -80,3 +82,5 @@ std::optional<std::string> describeState(const WorkingState& s, std::string_view
         return std::nullopt;
     return it->second(s);
 }
+
+} // namespace tabrix

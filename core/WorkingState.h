@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // Which way the last matrix came in, so Restore Matrix Data knows how its copy is laid out: the
 // database text file and keyboard entry keep the values apart from the identifiers and names,
 // the other loads copy whole grids.
@@ -80,3 +82,5 @@ struct WorkingState {
 // "Empty" for an empty variant, "True"/"False" for flags, digits for numbers, and for arrays
 // their entry count. Nothing for an unknown name.
 std::optional<std::string> describeState(const WorkingState& state, std::string_view name);
+
+} // namespace tabrix

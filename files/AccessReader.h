@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 
+namespace tabrix {
+
 class Launcher;
 
-namespace tabrix::AccessReader {
+namespace AccessReader {
 
 // The helper program that reads a table with libmdb. libmdb can be made to allocate without
 // bound or to loop forever by a damaged file, so it never runs inside Tabrix itself.
@@ -28,4 +30,6 @@ struct Limits {
 std::optional<TextTable> read(Launcher& launcher, const QString& databasePath, const std::string& tableName,
                               QString* error = nullptr, const Limits& limits = Limits());
 
-} // namespace tabrix::AccessReader
+} // namespace AccessReader
+
+} // namespace tabrix

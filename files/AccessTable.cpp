@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 // Long memo texts must not be cut at libmdb's default of 16 KiB.
@@ -154,3 +156,5 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
 }
 
 } // namespace AccessTable
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace tabrix {
+
 // One table of an Access (.mdb) database, read through libmdb and laid out like a bound grid:
 // row 0 an empty corner then the field names, column 0 empty, cell (r, c) field c of record r
 // as the text a user sees. Dates read "1996-07-04", or "1996-07-04 13:05:00" when they carry a
@@ -24,3 +26,5 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
 std::string formatDate(double value);
 
 } // namespace AccessTable
+
+} // namespace tabrix

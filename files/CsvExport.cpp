@@ -3,6 +3,8 @@
 #include "base/ItemWriter.h"
 #include "base/TextFile.h"
 
+namespace tabrix {
+
 namespace CsvExport {
 
 std::string format(const TextTable& grid)
@@ -40,3 +42,5 @@ bool write(const QString& path, const TextTable& grid, QString* error)
 }
 
 } // namespace CsvExport
+
+} // namespace tabrix

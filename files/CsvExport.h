@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace tabrix {
+
 // The plain-text export: one line per grid row, each a quoted item of the item writer holding
 // every cell of the row followed by a comma, CR LF ended.
 namespace CsvExport {
@@ -28,3 +30,5 @@ std::optional<Cell> firstAmbiguousCell(const TextTable& grid);
 bool write(const QString& path, const TextTable& grid, QString* error = nullptr);
 
 } // namespace CsvExport
+
+} // namespace tabrix

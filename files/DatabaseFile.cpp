@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace tabrix {
+
 namespace {
 
 bool fail(std::string* error, std::string reason)
@@ -171,3 +173,5 @@ std::optional<Contents> read(const QString& path, QString* error)
 }
 
 } // namespace DatabaseFile
+
+} // namespace tabrix

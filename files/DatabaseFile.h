@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // The program's own file for a whole matrix: the record count R and field count F as bare
 // numbers, then the R record identifiers, the F field names and the R x F values record by
 // record, each a quoted item on its own line. The corner cell is not stored.
@@ -46,3 +48,5 @@ std::optional<Contents> parse(std::string_view text, std::string* error = nullpt
 std::optional<Contents> read(const QString& path, QString* error = nullptr);
 
 } // namespace DatabaseFile
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 
 bool fail(std::string* error, std::string reason)
@@ -141,3 +143,5 @@ std::optional<TextTable> read(const QString& path, const Settings& settings, QSt
 }
 
 } // namespace DelimitedImport
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // The comma-delimited import of the chooser's "ASCII Text File" and "EXCEL-csv" options. Every
 // double quote is dropped, a CR is ignored, nothing is trimmed; an LF ends a line and a comma
 // ends an item. A line's items are its commas, plus one when text follows its last comma; the
@@ -37,3 +39,5 @@ std::optional<TextTable> parse(std::string_view text, const Settings& settings, 
 std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error = nullptr);
 
 } // namespace DelimitedImport
+
+} // namespace tabrix

@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace tabrix {
+
 namespace {
 
 const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
@@ -171,6 +173,9 @@ DelimitedEntry delimitedEntry(DelimitedOption option)
 
 void openKeyboardWindow(App& app)
 {
+    // Every choice of "Keyboard" is a new entry: a window left from an earlier one (behind the
+    // console it made, or after the console's "Home") goes first.
+    app.forms.unload<frmInput>();
     frmInput* window = app.forms.get<frmInput>();
     window->showMaximized();
     window->raise();
@@ -366,3 +371,5 @@ void importAccess(App& app, const std::optional<TextTable>& read)
     unloadChooser(app);
     app.navigation().showConsole();
 }
+
+} // namespace tabrix

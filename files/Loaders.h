@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace tabrix {
+
 class App;
 
 // What the input-format chooser's options run. Each loader sizes and fills the console grid,
@@ -50,3 +52,5 @@ std::optional<TextTable> readAccessSource(App& app);
 // "MS Access MDB File": copies the table read at chooser load into the console and closes the
 // chooser. Without the database it says where to put it and gives the empty 50 x 50 grid.
 void importAccess(App& app, const std::optional<TextTable>& source);
+
+} // namespace tabrix

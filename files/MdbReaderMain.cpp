@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <new>
 
+using namespace tabrix;
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {

@@ -1,8 +1,11 @@
 #include "files/frmInput.h"
 
 #include "base/Matrix.h"
+#include "console/ConsoleMessages.h"
 #include "core/App.h"
+#include "core/FailureBoundary.h"
 #include "core/Navigation.h"
+#include "files/KeyboardEntry.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
@@ -12,25 +15,8 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-constexpr int kMaxFields = 50;
-// Input boxes are no way to enter more; the bound keeps a typing slip from allocating gigabytes.
-constexpr int kMaxRecords = 100000;
-
-// A count as the grid takes it: a number, rounded to a whole one (halves to even), at least 1.
-std::optional<double> numberOf(const QString& answer)
-{
-    bool ok = false;
-    const double v = answer.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
+namespace tabrix {
 
 frmInput::frmInput(App& app) : app_(app), ui_(std::make_unique<Ui::frmInput>())
 {
@@ -75,25 +61,18 @@ void frmInput::resetCounts()
 std::optional<int> frmInput::askCount(const QString& prompt, const QString& title, bool fieldCount)
 {
     Dialogs& dialogs = app_.services.dialogs;
+    const auto kind = fieldCount ? KeyboardEntry::CountKind::Fields : KeyboardEntry::CountKind::Records;
     for (;;) {
-        const std::optional<QString> answer = dialogs.input(prompt, title, QString());
-        std::optional<double> n = answer ? numberOf(*answer) : std::nullopt;
-        if (n && fieldCount && *n >= kMaxFields) {
+        const KeyboardEntry::CountAnswer read =
+            KeyboardEntry::readCount(dialogs.input(prompt, title, QString()), kind);
+        if (read.cappedAtMaxFields)
             dialogs.message(QStringLiteral("The maximum number of columns is set to 50"),
                             QStringLiteral("Maximum Fields=50"), Dialogs::Icon::Exclamation);
-            n = kMaxFields;
-        }
-        QString refusal = QStringLiteral("Non-Integer Input");
-        if (n) {
-            const double whole = std::nearbyint(*n);
-            if (whole >= 1 && whole <= kMaxRecords)
-                return static_cast<int>(whole);
-            // A whole number above the limit is no input error of the user's kind: say the limit.
-            if (whole > kMaxRecords)
-                refusal = QStringLiteral("Tabrix takes at most 100000 records from the keyboard.");
-        }
-        const Dialogs::Button b = dialogs.message(refusal, QString::fromStdString(app_.state.MessageTitle),
-                                                  Dialogs::Icon::Question, Dialogs::Buttons::RetryCancel);
+        if (read.count)
+            return read.count;
+        const Dialogs::Button b =
+            dialogs.message(read.refusal, QString::fromStdString(app_.state.MessageTitle),
+                            Dialogs::Icon::Question, Dialogs::Buttons::RetryCancel);
         if (b != Dialogs::Button::Retry)
             return std::nullopt;
     }
@@ -142,14 +121,7 @@ void frmInput::startInput()
 
 void frmInput::growArrays()
 {
-    WorkingState& s = app_.state;
-    if (s.RecordIds.size() < static_cast<std::size_t>(records_) + 2)
-        s.RecordIds.resize(static_cast<std::size_t>(records_) + 2);
-    if (s.FieldNames.size() < static_cast<std::size_t>(fields_) + 2)
-        s.FieldNames.resize(static_cast<std::size_t>(fields_) + 2);
-    if (s.LoadedMatrix.rows() < records_ + 2 || s.LoadedMatrix.cols() < fields_ + 2)
-        s.LoadedMatrix.resize(std::max(s.LoadedMatrix.rows(), records_ + 2),
-                              std::max(s.LoadedMatrix.cols(), fields_ + 2));
+    KeyboardEntry::growArrays(app_.state, records_, fields_);
 }
 
 QString frmInput::workCountTitle() const
@@ -196,9 +168,7 @@ void frmInput::enterRecordIds()
 {
     Dialogs& dialogs = app_.services.dialogs;
     growArrays();
-    const Dialogs::Button autoIds =
-        dialogs.message(QStringLiteral("Auto ID Records?(Recommended),Yes"), QStringLiteral("Record ID's"),
-                        Dialogs::Icon::Information, Dialogs::Buttons::YesNo);
+    const Dialogs::Button autoIds = showMessage(dialogs, ConsoleMessages::autoIdQuestion());
     if (autoIds == Dialogs::Button::Yes) {
         for (int k = 1; k <= records_; ++k) {
             const QString id = QString::number(10LL * k);
@@ -282,18 +252,10 @@ void frmInput::enterValues()
     ui_->AddDests->setEnabled(false);
 
     const WorkingState& s = app_.state;
-    console.setRecordNames(s.RecordIds.slice(1, static_cast<std::size_t>(records_)));
-    console.setFieldNames(s.FieldNames.slice(1, static_cast<std::size_t>(fields_)));
-    TextTable entered(records_ + 1, fields_ + 1);
-    for (int j = 0; j <= fields_; ++j)
-        entered(0, j) = s.FieldNames[static_cast<std::size_t>(j)];
-    for (int i = 1; i <= records_; ++i) {
-        entered(i, 0) = s.RecordIds[static_cast<std::size_t>(i)];
-        for (int j = 1; j <= fields_; ++j)
-            entered(i, j) = s.LoadedMatrix(i, j);
-    }
+    console.setRecordNames(KeyboardEntry::entries(s.RecordIds, records_));
+    console.setFieldNames(KeyboardEntry::entries(s.FieldNames, fields_));
     // Typed in and saved nowhere yet: the matrix counts as changed.
-    m.assign(std::move(entered));
+    m.assign(KeyboardEntry::enteredMatrix(s, records_, fields_));
     completed_ = true;
     // The matrix came from an entry of its own, so Restore has something to go back to: the copy
     // holds exactly these records and fields.
@@ -379,3 +341,5 @@ void frmInput::closeEvent(QCloseEvent* event)
         home();
     event->accept();
 }
+
+} // namespace tabrix

@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 
-class App;
 class QComboBox;
 namespace Ui {
 class frmInput;
 }
+
+namespace tabrix {
+
+class App;
 
 // The keyboard creation window: the counts, then identifiers, names and values asked for in
 // input boxes, or an empty console grid of the given size to edit directly.
@@ -59,3 +62,5 @@ private:
     // True once this entry's matrix is in the console; the count labels then resize it.
     bool completed_ = false;
 };
+
+} // namespace tabrix

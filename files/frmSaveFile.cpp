@@ -2,6 +2,7 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
+#include "core/CentreOnScreen.h"
 #include "core/Navigation.h"
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
@@ -13,6 +14,8 @@
 #include "ui_frmSaveFile.h"
 
 #include <QCloseEvent>
+
+namespace tabrix {
 
 namespace {
 
@@ -131,6 +134,16 @@ void frmSaveFile::exitProgram()
     app_.services.session.endProgram();
 }
 
+void frmSaveFile::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Each opening is a window of its own, centred once; the user may move it afterwards.
+    if (centred_)
+        return;
+    centred_ = true;
+    tabrix::centreOnScreen(*this);
+}
+
 void frmSaveFile::closeEvent(QCloseEvent* event)
 {
     // The title bar's close returns to the console, as "Return to Edit" does.
@@ -138,3 +151,5 @@ void frmSaveFile::closeEvent(QCloseEvent* event)
         returnToEdit();
     event->accept();
 }
+
+} // namespace tabrix

@@ -4,11 +4,14 @@
 
 #include <memory>
 
-class App;
 class QRadioButton;
 namespace Ui {
 class frmSaveFile;
 }
+
+namespace tabrix {
+
+class App;
 
 // The save window: the console's matrix as a database text file or a comma-separated export.
 class frmSaveFile : public QWidget {
@@ -18,6 +21,7 @@ public:
     ~frmSaveFile() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -34,4 +38,7 @@ private:
     App& app_;
     std::unique_ptr<Ui::frmSaveFile> ui_;
     bool leaving_ = false;
+    bool centred_ = false;
 };
+
+} // namespace tabrix

@@ -34,8 +34,8 @@ frmAbout::frmAbout(App& app) : app_(app), ui_(std::make_unique<Ui::frmAbout>())
     ui_->picIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon, nullptr, this).pixmap(size, size));
     ui_->lblTitle->setText(QStringLiteral("Tabrix"));
     ui_->lblVersion->setText(versionText());
-    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(ui_->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::okClick);
+    connect(ui_->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::sysInfoClick);
 }
 
 frmAbout::~frmAbout() = default;
@@ -59,10 +59,10 @@ void frmAbout::closeEvent(QCloseEvent* event)
     // The title bar's close does what OK does, so the start screen comes back.
     event->accept();
     if (!leaving_)
-        cmdOK_Click();
+        okClick();
 }
 
-void frmAbout::cmdOK_Click()
+void frmAbout::okClick()
 {
     if (leaving_)
         return;
@@ -71,7 +71,7 @@ void frmAbout::cmdOK_Click()
     app_.navigation().showWindow(QStringLiteral("frmStartup"));
 }
 
-void frmAbout::cmdSysInfo_Click()
+void frmAbout::sysInfoClick()
 {
     const Registry& registry = app_.services.registry;
     Launcher& launcher = app_.services.launcher;

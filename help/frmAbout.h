@@ -4,12 +4,13 @@
 
 #include <memory>
 
-class App;
 namespace Ui {
 class frmAbout;
 }
 
 namespace tabrix {
+
+class App;
 
 // The About box: the program's title and version, a description, and the way to this computer's
 // system-information program.
@@ -27,11 +28,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
+    void okClick();
+    void sysInfoClick();
     // Enter and Esc both press OK.
-    void accept() override { cmdOK_Click(); }
-    void reject() override { cmdOK_Click(); }
+    void accept() override { okClick(); }
+    void reject() override { okClick(); }
 
     App& app_;
     std::unique_ptr<Ui::frmAbout> ui_;

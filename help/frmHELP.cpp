@@ -27,12 +27,12 @@ frmHELP::frmHELP(App& app) : app_(app), ui_(std::make_unique<Ui::frmHELP>())
     for (const HelpTopic& topic : HelpTopics::all())
         ui_->lstHelp->addItem(QString::fromLatin1(topic.topic));
 
-    connect(ui_->cmdGettingStarted, &QPushButton::clicked, this, &frmHELP::cmdGettingStarted_Click);
-    connect(ui_->cdmHelp, &QPushButton::clicked, this, &frmHELP::cdmHelp_Click);
-    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmHELP::cmdEdit_Click);
+    connect(ui_->cmdGettingStarted, &QPushButton::clicked, this, &frmHELP::gettingStartedClick);
+    connect(ui_->cdmHelp, &QPushButton::clicked, this, &frmHELP::helpClick);
+    connect(ui_->cmdEdit, &QPushButton::clicked, this, &frmHELP::editClick);
     connect(ui_->OKButton, &QPushButton::clicked, this, &frmHELP::closeWindow);
     connect(ui_->CancelButton, &QPushButton::clicked, this, &frmHELP::closeWindow);
-    connect(ui_->lstHelp, &QListWidget::itemClicked, this, &frmHELP::lstHelp_Click);
+    connect(ui_->lstHelp, &QListWidget::itemClicked, this, &frmHELP::topicClick);
 }
 
 frmHELP::~frmHELP() = default;
@@ -64,7 +64,7 @@ void frmHELP::closeWindow()
     app_.forms.unload(objectName());
 }
 
-void frmHELP::cmdGettingStarted_Click()
+void frmHELP::gettingStartedClick()
 {
     // The text also stays in the window's own box behind the message.
     showInformationText(app_, HelpTopics::textFolderPath(QStringLiteral("GetStart.txt")),
@@ -73,19 +73,19 @@ void frmHELP::cmdGettingStarted_Click()
     closeWindow();
 }
 
-void frmHELP::cdmHelp_Click()
+void frmHELP::helpClick()
 {
     ui_->lstHelp->setVisible(true);
 }
 
-void frmHELP::cmdEdit_Click()
+void frmHELP::editClick()
 {
     showInformationText(app_, HelpTopics::textFolderPath(QStringLiteral("Edit.txt")), kHelpTitle,
                         Dialogs::Icon::Information, ui_->txtHelpOn);
     closeWindow();
 }
 
-void frmHELP::lstHelp_Click(QListWidgetItem* item)
+void frmHELP::topicClick(QListWidgetItem* item)
 {
     if (!item)
         return;

@@ -4,13 +4,14 @@
 
 #include <memory>
 
-class App;
 class QListWidgetItem;
 namespace Ui {
 class frmHELP;
 }
 
 namespace tabrix {
+
+class App;
 
 // The help window: the Getting Started and Editing texts and the list of help topics, each
 // shown in a message box from its file in the text folder.
@@ -25,10 +26,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdGettingStarted_Click();
-    void cdmHelp_Click();
-    void cmdEdit_Click();
-    void lstHelp_Click(QListWidgetItem* item);
+    void gettingStartedClick();
+    void helpClick();
+    void editClick();
+    void topicClick(QListWidgetItem* item);
     void closeWindow();
 
     App& app_;

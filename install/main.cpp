@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 
+using namespace tabrix;
+
 int main(int argc, char** argv)
 {
     using namespace tabrix::installer;

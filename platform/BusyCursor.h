@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tabrix {
+
 // The hourglass pointer.
 class BusyCursor {
 public:
@@ -20,3 +22,5 @@ public:
         BusyCursor& cursor_;
     };
 };
+
+} // namespace tabrix

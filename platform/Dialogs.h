@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace tabrix {
+
 // Everything modal the program asks of the user. Forms never open a message box, input box or
 // common dialog themselves; the program uses QtDialogs, tests a scripted double.
 class Dialogs {
@@ -78,3 +80,5 @@ public:
 protected:
     virtual bool choosePrinter(const QString& title) = 0;
 };
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace tabrix {
+
 DriveMap::DriveMap(QString root) : root_(QDir::cleanPath(std::move(root))) {}
 
 QString DriveMap::toLocal(const QString& windowsPath) const
@@ -43,3 +45,5 @@ QString DriveMap::toLocal(const QString& windowsPath) const
     }
     return local;
 }
+
+} // namespace tabrix

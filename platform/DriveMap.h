@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tabrix {
+
 // Turns the program's Windows paths into local paths under the folder that stands for drive C.
 // Each component is matched without regard to case against what exists, as Windows does; a path
 // without a drive letter is on the current drive, C.
@@ -15,3 +17,5 @@ public:
 private:
     QString root_;
 };
+
+} // namespace tabrix

@@ -2,7 +2,11 @@
 
 #include <QProcess>
 
+namespace tabrix {
+
 QStringList Launcher::split(const QString& commandLine)
 {
     return QProcess::splitCommand(commandLine);
 }
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tabrix {
+
 // Starts another program without a shell: without waiting, or (run) a helper program inside
 // limits, waiting for what it writes.
 class Launcher {
@@ -18,3 +20,5 @@ public:
     // Program first, then its arguments; double quotes group words with blanks.
     static QStringList split(const QString& commandLine);
 };
+
+} // namespace tabrix

@@ -16,9 +16,11 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <algorithm>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+
+namespace tabrix {
 
 namespace {
 
@@ -219,3 +221,5 @@ bool QtDialogs::choosePrinter(const QString& t)
     dialog.setWindowTitle(title(t));
     return dialog.exec() == QDialog::Accepted;
 }
+
+} // namespace tabrix

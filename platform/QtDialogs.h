@@ -4,6 +4,8 @@
 
 class QPrinter;
 
+namespace tabrix {
+
 class QtDialogs : public Dialogs {
 public:
     Button message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
@@ -32,3 +34,5 @@ private:
 
     QString startFolder_;
 };
+
+} // namespace tabrix

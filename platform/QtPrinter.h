@@ -8,11 +8,12 @@
 #include <memory>
 
 class QPainter;
+
+namespace tabrix {
+
 class Settings;
 class Dialogs;
 class Clock;
-
-namespace tabrix {
 
 // The printer on QPrinter. Where the chosen device is no real printer, each document becomes a
 // PDF file: the file named in the printer set-up, or KIND-yyyyMMdd-HHmmss.pdf in the folder of

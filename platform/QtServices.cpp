@@ -7,6 +7,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace tabrix {
+
 QString QtSession::userName() const
 {
     if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
@@ -50,3 +52,5 @@ double StdRng::next()
 {
     return std::generate_canonical<double, 53>(engine_);
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 
 #include <random>
 
+namespace tabrix {
+
 class QtSession : public Session {
 public:
     QString userName() const override;
@@ -51,3 +53,5 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tabrix {
+
 // The program's one uniform generator.
 class Rng {
 public:
@@ -8,3 +10,5 @@ public:
     virtual double next() = 0;
     virtual void reseed(unsigned long long seed) = 0;
 };
+
+} // namespace tabrix

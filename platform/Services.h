@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tabrix {
+
 class Dialogs;
 class DriveMap;
 class Settings;
@@ -8,10 +10,8 @@ class BusyCursor;
 class Clock;
 class Launcher;
 class Rng;
-namespace tabrix {
 class Registry;
 class Printer;
-}
 
 // The platform services handed to every window.
 struct Services {
@@ -26,3 +26,5 @@ struct Services {
     tabrix::Registry& registry;
     tabrix::Printer& printer;
 };
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tabrix {
+
 // The logged-on user and the end of the program.
 class Session {
 public:
@@ -11,3 +13,5 @@ public:
     virtual void endProgram() = 0;
     virtual bool ended() const = 0;
 };
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QProcessEnvironment>
 
+namespace tabrix {
+
 namespace {
 const QString kDriveRoot = QStringLiteral("drive/root");
 const QString kMasterHash = QStringLiteral("security/masterPasswordHash");
@@ -100,3 +102,5 @@ QString Settings::defaultPdfFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tabrix");
 }
+
+} // namespace tabrix

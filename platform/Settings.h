@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tabrix {
+
 // The settings file $XDG_CONFIG_HOME/tabrix/tabrix.ini.
 class Settings {
 public:
@@ -41,3 +43,5 @@ public:
 private:
     mutable QSettings settings_;
 };
+
+} // namespace tabrix

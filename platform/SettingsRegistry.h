@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-class Settings;
-
 namespace tabrix {
+
+class Settings;
 
 // Registry values kept in the [registry] section of the settings file, one key per value: the
 // key path and the value name joined by backslashes, without regard to case, as in

@@ -1,8 +1,8 @@
 #pragma once
 
-class App;
-
 namespace tabrix {
+
+class App;
 
 // "S&napshot": the printer set-up, then the snapshot window over the hidden console. A cancelled
 // set-up counts as a failure only while the console's dialog treats Cancel as an error.

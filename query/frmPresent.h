@@ -5,13 +5,14 @@
 #include <memory>
 #include <vector>
 
-class App;
-class ClickableLabel;
 namespace Ui {
 class frmPresent;
 }
 
 namespace tabrix {
+
+class App;
+class ClickableLabel;
 
 // The record presentation: one name/value line per field of the shown record (however many, in a
 // scrolling area), stepping through the records and changing values in place. It holds no data

@@ -6,13 +6,14 @@
 
 #include <memory>
 
-class App;
-class MatrixModel;
 namespace Ui {
 class frmPrint;
 }
 
 namespace tabrix {
+
+class App;
+class MatrixModel;
 
 // The snapshot window: a copy of the console's matrix, from which a range of records is printed
 // as the side-by-side record report.

@@ -3,6 +3,8 @@
 #include "core/App.h"
 #include "core/Navigation.h"
 
+namespace tabrix {
+
 bool openNewDatabase(App& app)
 {
     if (!app.navigation().mayDropMatrix())
@@ -21,3 +23,5 @@ bool openNewDatabase(App& app)
     app.navigation().showConsole();
     return true;
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include "core/PasswordStore.h"
 #include "platform/Dialogs.h"
 
+namespace tabrix {
+
 void wipePassword(QString& s)
 {
     // A shared text would be copied by fill(); only the last holder overwrites it.
@@ -48,3 +50,5 @@ NewPasswordOutcome askNewPassword(App& app)
     }
     return NewPasswordOutcome::Stored;
 }
+
+} // namespace tabrix

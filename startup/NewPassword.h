@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tabrix {
+
 class App;
 
 // Setting a new login password: asked twice in masked boxes ("newpw", then "Re-enter new PW")
@@ -17,3 +19,5 @@ NewPasswordOutcome askNewPassword(App& app);
 
 // Overwrites the characters of a typed password before the text is let go.
 void wipePassword(QString& s);
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
 
+namespace tabrix {
+
 void runStartProcedure(App& app)
 {
     frmLogin* login = app.forms.get<frmLogin>();
@@ -21,3 +23,5 @@ void runStartProcedure(App& app)
         Qt::SingleShotConnection);
     login->open();
 }
+
+} // namespace tabrix

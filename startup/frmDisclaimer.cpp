@@ -3,6 +3,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 frmDisclaimer::frmDisclaimer(App&)
 {
     setWindowTitle(QStringLiteral("Tabrix Disclaimer"));
@@ -12,3 +14,5 @@ frmDisclaimer::frmDisclaimer(App&)
     Text1->setAcceptRichText(false);
     (new QVBoxLayout(this))->addWidget(Text1);
 }
+
+} // namespace tabrix

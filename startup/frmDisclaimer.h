@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
-class App;
 class QTextEdit;
+
+namespace tabrix {
+
+class App;
 
 // Holds the disclaimer text for its message box; loaded, never shown.
 class frmDisclaimer : public QWidget {
@@ -13,3 +16,5 @@ public:
 
     QTextEdit* Text1 = nullptr;
 };
+
+} // namespace tabrix

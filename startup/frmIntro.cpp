@@ -6,140 +6,38 @@
 #include "files/Loaders.h"
 #include "platform/Session.h"
 #include "startup/NewDatabase.h"
+#include "ui_frmIntro.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
-namespace {
+namespace tabrix {
 
-QLabel* heading(const QString& text, int pointSize, QWidget* parent)
+frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
 {
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setPointSize(pointSize);
-    f.setBold(true);
-    label->setFont(f);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
-
-frmIntro::frmIntro(App& app) : app_(app)
-{
-    setWindowTitle(QStringLiteral("Tabrix Input Format"));
+    ui_->setupUi(this);
     setWindowState(Qt::WindowMaximized);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* title1 = heading(QStringLiteral("Database/Matrix  Creation"), 22, this);
-    title1->setObjectName(QStringLiteral("lblCreation"));
-    auto* title2 = heading(QStringLiteral("and a Portal to data analysis methods"), 16, this);
-    title2->setObjectName(QStringLiteral("lblPortal"));
-    auto* title3 = heading(
-        QStringLiteral(
-            "data moments,correlation,ANOVA,t-tests,Passkey,cash-flow,random generators,sales forecasting"),
-        11, this);
-    title3->setObjectName(QStringLiteral("lblMethods"));
-    layout->addWidget(title1);
-    layout->addWidget(title2);
-    layout->addWidget(title3);
-
-    auto* cmdPresto = new QPushButton(QStringLiteral("PRESTO"), this);
-    cmdPresto->setObjectName(QStringLiteral("cmdPresto"));
-    cmdPresto->setToolTip(QStringLiteral("Go Edit Now"));
-    cmdPresto->setMinimumHeight(40);
-
-    auto* fraSource = new QGroupBox(QStringLiteral("Input source"), this);
-    fraSource->setObjectName(QStringLiteral("fraInputSource"));
-    new QVBoxLayout(fraSource);
-    addOption(fraSource, "optKeyboardSelect", QStringLiteral("    Keyboard"),
-              QStringLiteral("All input from Keyboard"));
-    addOption(fraSource, "optFileSelect", QStringLiteral("Tabrix Database"),
-              QStringLiteral("Input from C:\\VORN\\Test\\*.txt in Tabrix format"));
-    addOption(fraSource, "optASCIIIN", QStringLiteral("ASCII Text File"),
-              QStringLiteral("Input from C:\\VORN\\Test\\*.txt ASCII data"));
-
-    auto* fraOptional = new QGroupBox(QStringLiteral("Optional Input Formats"), this);
-    fraOptional->setObjectName(QStringLiteral("fraOptionalFormats"));
-    new QVBoxLayout(fraOptional);
-    addOption(fraOptional, "optAccessIn", QStringLiteral("MS Access MDB File"),
-              QStringLiteral("DatabaseName=C:\\VORN|TEST\\NWIND.MDB,RecordSource=Customers"));
-    addOption(fraOptional, "optdBaseIn", QStringLiteral("EXCEL-csv"), QString());
-    addOption(fraOptional, "optLotusIn", QStringLiteral("Lotus"), QString())->setEnabled(false);
-    addOption(fraOptional, "optParadoxIn", QStringLiteral("Paradox"), QString())->setEnabled(false);
-
-    auto* frames = new QHBoxLayout;
-    frames->addStretch();
-    frames->addWidget(fraSource);
-    frames->addWidget(fraOptional);
-    frames->addStretch();
-
-    auto* cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-
-    auto* middle = new QHBoxLayout;
-    middle->addStretch();
-    middle->addWidget(cmdPresto);
-    middle->addStretch();
-    layout->addLayout(middle);
-    layout->addLayout(frames);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(cmdExit);
-    bottom->addStretch();
-    layout->addLayout(bottom);
-    layout->addStretch();
-
-    auto* lblNorvane = heading(QStringLiteral("Norvane Data Systems"), 12, this);
-    lblNorvane->setObjectName(QStringLiteral("lblNorvane"));
-    auto* lblLogo = heading(QStringLiteral("VORN"), 28, this);
-    lblLogo->setObjectName(QStringLiteral("lblLogo"));
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(lblLogo);
-    footer->addStretch();
-    footer->addWidget(lblNorvane);
-    layout->addLayout(footer);
-
     // The Access import fills this grid before it hands the table to the console.
-    MSFlexGrid1_ = new QTableView(this);
-    MSFlexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1_->hide();
+    ui_->MSFlexGrid1->hide();
 
-    connect(cmdPresto, &QPushButton::clicked, this, &frmIntro::cmdPresto_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmIntro::cmdExit_Click);
-    onChosen("optKeyboardSelect", [this] { openKeyboardWindow(app_); });
-    onChosen("optFileSelect", [this] { loadDatabaseFile(app_); });
-    onChosen("optASCIIIN", [this] { importDelimited(app_, DelimitedOption::AsciiText); });
-    onChosen("optdBaseIn", [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
-    onChosen("optAccessIn", [this] { importAccess(app_, accessSource_); });
+    connect(ui_->cmdPresto, &QPushButton::clicked, this, &frmIntro::cmdPresto_Click);
+    connect(ui_->cmdExit, &QPushButton::clicked, this, &frmIntro::cmdExit_Click);
+    onChosen(ui_->optKeyboardSelect, [this] { openKeyboardWindow(app_); });
+    onChosen(ui_->optFileSelect, [this] { loadDatabaseFile(app_); });
+    onChosen(ui_->optASCIIIN, [this] { importDelimited(app_, DelimitedOption::AsciiText); });
+    onChosen(ui_->optdBaseIn, [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
+    onChosen(ui_->optAccessIn, [this] { importAccess(app_, accessSource_); });
 
     accessSource_ = readAccessSource(app_);
 }
 
-void frmIntro::onChosen(const char* option, std::function<void()> action)
+frmIntro::~frmIntro() = default;
+
+void frmIntro::onChosen(QRadioButton* option, std::function<void()> action)
 {
-    auto* button = findChild<QRadioButton*>(QString::fromLatin1(option));
-    connect(button, &QRadioButton::toggled, this, [action = std::move(action)](bool chosen) {
+    connect(option, &QRadioButton::toggled, this, [action = std::move(action)](bool chosen) {
         if (chosen)
             action();
     });
-}
-
-QRadioButton* frmIntro::addOption(QWidget* frame, const char* name, const QString& caption,
-                                  const QString& toolTip)
-{
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(QString::fromLatin1(name));
-    if (!toolTip.isEmpty())
-        option->setToolTip(toolTip);
-    frame->layout()->addWidget(option);
-    return option;
 }
 
 void frmIntro::clearOptions(const QStringList& names)
@@ -152,7 +50,7 @@ void frmIntro::clearOptions(const QStringList& names)
 void frmIntro::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    MSFlexGrid1_->setGeometry(contentsRect());
+    ui_->MSFlexGrid1->setGeometry(contentsRect());
 }
 
 void frmIntro::closeEvent(QCloseEvent* event)
@@ -180,3 +78,5 @@ void frmIntro::cmdExit_Click()
     app_.forms.unload<frmIntro>();
     app_.services.session.endProgram();
 }
+
+} // namespace tabrix

@@ -6,17 +6,24 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class App;
 class QRadioButton;
-class QTableView;
+namespace Ui {
+class frmIntro;
+}
+
+namespace tabrix {
+
+class App;
 
 // The input-format chooser, opened maximised.
 class frmIntro : public QWidget {
     Q_OBJECT
 public:
     explicit frmIntro(App& app);
+    ~frmIntro() override;
 
     // Sets the named option buttons to not chosen (which starts nothing).
     void clearOptions(const QStringList& names);
@@ -26,6 +33,8 @@ public:
         return {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
                 QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
     }
+    // Every option that starts a load.
+    static QStringList allOptions() { return inputOptions() << QStringLiteral("optdBaseIn"); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,11 +44,12 @@ private:
     void cmdPresto_Click();
     void cmdExit_Click();
     // Choosing an option starts it; clearing it starts nothing.
-    void onChosen(const char* option, std::function<void()> action);
-    QRadioButton* addOption(QWidget* frame, const char* name, const QString& caption, const QString& toolTip);
+    void onChosen(QRadioButton* option, std::function<void()> action);
 
     App& app_;
-    QTableView* MSFlexGrid1_ = nullptr;
+    std::unique_ptr<Ui::frmIntro> ui_;
     // The Access table, read when the chooser loads, as the hidden grid holds it.
     std::optional<TextTable> accessSource_;
 };
+
+} // namespace tabrix

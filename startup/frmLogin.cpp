@@ -5,65 +5,38 @@
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "startup/NewPassword.h"
+#include "ui_frmLogin.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+namespace tabrix {
 
 namespace {
 const QString kTitle = QStringLiteral("Tabrix Login");
 }
 
-frmLogin::frmLogin(App& app) : QDialog(nullptr), app_(app)
+frmLogin::frmLogin(App& app) : QDialog(nullptr), app_(app), ui_(std::make_unique<Ui::frmLogin>())
 {
-    setWindowTitle(QStringLiteral("Tabrix Login                                 Tabrix"));
+    ui_->setupUi(this);
     // A fixed dialog border: no minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-
-    auto* lblUserName = new QLabel(QStringLiteral("&User Name:"), this);
-    lblUserName->setObjectName(QStringLiteral("lblLabels0"));
-    auto* lblPassword = new QLabel(QStringLiteral("&Password:"), this);
-    lblPassword->setObjectName(QStringLiteral("lblLabels1"));
-
-    txtUserName_ = new QLineEdit(this);
-    txtUserName_->setObjectName(QStringLiteral("txtUserName"));
-    txtPassword_ = new QLineEdit(this);
-    txtPassword_->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword_->setEchoMode(QLineEdit::Password);
-    lblUserName->setBuddy(txtUserName_);
-    lblPassword->setBuddy(txtPassword_);
-
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(lblUserName, 0, 0);
-    grid->addWidget(txtUserName_, 0, 1);
-    grid->addWidget(lblPassword, 1, 0);
-    grid->addWidget(txtPassword_, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK_);
-    buttons->addWidget(cmdCancel_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
+    // On the first start there is no password to type: the user learns before OK that one is
+    // chosen next. Otherwise the line is not there at all.
+    if (PasswordStore(app_.services.drive).exists()) {
+        delete ui_->lblNoPassword;
+        ui_->lblNoPassword = nullptr;
+    }
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 
-    txtUserName_->setText(app_.services.session.userName());
+    ui_->txtUserName->setText(app_.services.session.userName());
     // The user name is already there: the password is what is left to type.
-    txtPassword_->setFocus();
+    ui_->txtPassword->setFocus();
 
-    connect(cmdOK_, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     // Escape and the title bar's close button come here too.
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+frmLogin::~frmLogin() = default;
 
 void frmLogin::done(int result)
 {
@@ -72,16 +45,21 @@ void frmLogin::done(int result)
     QDialog::done(result);
 }
 
+void frmLogin::clearPassword()
+{
+    ui_->txtPassword->clear();
+}
+
 void frmLogin::refuse()
 {
-    txtPassword_->clear();
-    txtPassword_->setFocus();
+    ui_->txtPassword->clear();
+    ui_->txtPassword->setFocus();
 }
 
 void frmLogin::cmdOK_Click()
 {
-    QString typedText = txtPassword_->text();
-    txtPassword_->clear();
+    QString typedText = ui_->txtPassword->text();
+    ui_->txtPassword->clear();
     std::string typed = typedText.toStdString();
     wipePassword(typedText);
     const PasswordStore store(app_.services.drive);
@@ -122,3 +100,5 @@ void frmLogin::cmdOK_Click()
         return;
     }
 }
+
+} // namespace tabrix

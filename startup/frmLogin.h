@@ -2,15 +2,22 @@
 
 #include <QDialog>
 
+#include <memory>
+
+namespace Ui {
+class frmLogin;
+}
+
+namespace tabrix {
+
 class App;
-class QLineEdit;
-class QPushButton;
 
 // The login window. It stays loaded, hidden, for the whole run once it has been answered.
 class frmLogin : public QDialog {
     Q_OBJECT
 public:
     explicit frmLogin(App& app);
+    ~frmLogin() override;
 
     // True once the user passed the login with OK.
     bool OK = false;
@@ -23,13 +30,15 @@ signals:
 public slots:
     void done(int result) override;
 
+    // Empties the password box, as setting a new password from the start screen does.
+    void clearPassword();
+
 private:
     void cmdOK_Click();
     void refuse(); // back to an empty password box for another try
 
     App& app_;
-    QLineEdit* txtUserName_ = nullptr;
-    QLineEdit* txtPassword_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
+    std::unique_ptr<Ui::frmLogin> ui_;
 };
+
+} // namespace tabrix

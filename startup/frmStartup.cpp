@@ -14,95 +14,34 @@
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
 #include "startup/frmTabrixInfo.h"
+#include "ui_frmStartup.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 
-frmStartup::frmStartup(App& app) : app_(app)
-{
-    setWindowTitle(QStringLiteral("Tabrix StartUp"));
+namespace tabrix {
 
-    QAction* help = menuBar()->addAction(QStringLiteral("HELP"));
-    help->setObjectName(QStringLiteral("HELP"));
-    QAction* about = menuBar()->addAction(QStringLiteral("About"));
-    about->setObjectName(QStringLiteral("About"));
-    connect(help, &QAction::triggered, this,
+frmStartup::frmStartup(App& app) : app_(app), ui_(std::make_unique<Ui::frmStartup>())
+{
+    ui_->setupUi(this);
+
+    connect(ui_->HELP, &QAction::triggered, this,
             [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
-    connect(about, &QAction::triggered, this, [this] {
+    connect(ui_->About, &QAction::triggered, this, [this] {
         // The About box's OK brings the start screen back.
         app_.navigation().showWindow(QStringLiteral("frmAbout"));
         app_.forms.unload<frmStartup>();
     });
-
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-
-    // The product name in large single letters.
-    auto* letters = new QHBoxLayout;
-    letters->addStretch();
-    QFont big = font();
-    big.setPointSize(36);
-    big.setBold(true);
-    const QString name = QStringLiteral("Tabrix");
-    for (int i = 0; i < name.size(); ++i) {
-        auto* letter = new QLabel(name.mid(i, 1), central);
-        letter->setObjectName(QStringLiteral("lblLetter%1").arg(i));
-        letter->setFont(big);
-        letters->addWidget(letter);
-    }
-    letters->addStretch();
-    layout->addLayout(letters);
-
-    auto* subtitle = new QLabel(QStringLiteral("   A System for Data Entry and Analysis"), central);
-    subtitle->setObjectName(QStringLiteral("lblSystem"));
-    subtitle->setAlignment(Qt::AlignCenter);
-    layout->addWidget(subtitle);
-
-    auto* cmdImmediate = new QPushButton(QStringLiteral("Create a New Database"), central);
-    cmdImmediate->setObjectName(QStringLiteral("cmdImmediate"));
-    cmdImmediate->setToolTip(QStringLiteral("Immediate Database Creation"));
-    auto* cmdExisting = new QPushButton(QStringLiteral("Load an Existing Database"), central);
-    cmdExisting->setObjectName(QStringLiteral("cmdExisting"));
-    auto* Command1 = new QPushButton(QStringLiteral("EXIT"), central);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    for (QPushButton* b : {cmdImmediate, cmdExisting, Command1}) {
-        b->setMinimumHeight(36);
-        layout->addWidget(b);
-    }
-
-    auto* lblWhat = new ClickableLabel(QStringLiteral("What is Tabrix?"), central);
-    lblWhat->setObjectName(QStringLiteral("lblWhat"));
-    auto* lblDisclaimer = new ClickableLabel(QStringLiteral("Disclaimer"), central);
-    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    auto* LBLvorn = new ClickableLabel(QStringLiteral("by VORN"), central);
-    LBLvorn->setObjectName(QStringLiteral("LBLvorn"));
-    for (QLabel* link :
-         {static_cast<QLabel*>(lblWhat), static_cast<QLabel*>(lblDisclaimer), static_cast<QLabel*>(LBLvorn)})
-        link->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
-    auto* links = new QHBoxLayout;
-    links->addWidget(lblWhat);
-    links->addStretch();
-    links->addWidget(lblDisclaimer);
-    links->addStretch();
-    links->addWidget(LBLvorn);
-    layout->addLayout(links);
-    central->setMinimumWidth(460);
-    setCentralWidget(central);
-
-    connect(cmdImmediate, &QPushButton::clicked, this, &frmStartup::cmdImmediate_Click);
-    connect(cmdExisting, &QPushButton::clicked, this, &frmStartup::cmdExisting_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmStartup::Command1_Click);
-    connect(lblWhat, &ClickableLabel::clicked, this, &frmStartup::lblWhat_Click);
-    connect(lblDisclaimer, &ClickableLabel::clicked, this, &frmStartup::lblDisclaimer_Click);
-    connect(LBLvorn, &ClickableLabel::clicked, this, &frmStartup::LBLvorn_Click);
+    connect(ui_->cmdImmediate, &QPushButton::clicked, this, &frmStartup::cmdImmediate_Click);
+    connect(ui_->cmdExisting, &QPushButton::clicked, this, &frmStartup::cmdExisting_Click);
+    connect(ui_->Command1, &QPushButton::clicked, this, &frmStartup::Command1_Click);
+    connect(ui_->lblWhat, &ClickableLabel::clicked, this, &frmStartup::lblWhat_Click);
+    connect(ui_->lblDisclaimer, &ClickableLabel::clicked, this, &frmStartup::lblDisclaimer_Click);
+    connect(ui_->LBLvorn, &ClickableLabel::clicked, this, &frmStartup::LBLvorn_Click);
 }
+
+frmStartup::~frmStartup() = default;
 
 void frmStartup::showEvent(QShowEvent* event)
 {
@@ -137,10 +76,9 @@ void frmStartup::cmdImmediate_Click()
 void frmStartup::cmdExisting_Click()
 {
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions({QStringLiteral("optKeyboardSelect"), QStringLiteral("optAccessIn"),
-                           QStringLiteral("optFileSelect"), QStringLiteral("optdBaseIn")});
+    chooser->clearOptions(frmIntro::allOptions());
     chooser->show();
-    chooser->clearOptions({QStringLiteral("optFileSelect"), QStringLiteral("optKeyboardSelect")});
+    chooser->clearOptions(frmIntro::inputOptions());
     app_.state.AnsiKeys = true;
     chooser->activateWindow();
     app_.forms.unload<frmStartup>();
@@ -194,6 +132,7 @@ void frmStartup::LBLvorn_Click()
     askNewPassword(app_);
     // The login window keeps no password: its box stays empty rather than holding the new one.
     if (app_.forms.isLoaded<frmLogin>())
-        if (auto* box = app_.forms.get<frmLogin>()->findChild<QLineEdit*>(QStringLiteral("txtPassword")))
-            box->clear();
+        app_.forms.get<frmLogin>()->clearPassword();
 }
+
+} // namespace tabrix

@@ -2,15 +2,22 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+namespace Ui {
+class frmStartup;
+}
+
+namespace tabrix {
+
 class App;
-class QLabel;
-class QPushButton;
 
 // The start screen: a new database, the input-format chooser, or the end.
 class frmStartup : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmStartup(App& app);
+    ~frmStartup() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -25,5 +32,8 @@ private:
     void LBLvorn_Click();
 
     App& app_;
+    std::unique_ptr<Ui::frmStartup> ui_;
     bool centred_ = false;
 };
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 frmTabrixInfo::frmTabrixInfo(App&)
 {
     setWindowTitle(QStringLiteral("Tabrix Information"));
@@ -11,3 +13,5 @@ frmTabrixInfo::frmTabrixInfo(App&)
     txtInfo1->setReadOnly(true);
     (new QVBoxLayout(this))->addWidget(txtInfo1);
 }
+
+} // namespace tabrix

@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
-class App;
 class QTextEdit;
+
+namespace tabrix {
+
+class App;
 
 // Holds the "What is Tabrix?" text for its message box; loaded, never shown.
 class frmTabrixInfo : public QWidget {
@@ -13,3 +16,5 @@ public:
 
     QTextEdit* txtInfo1 = nullptr;
 };
+
+} // namespace tabrix

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-class Matrix;
-
 namespace tabrix {
+
+class Matrix;
 
 // The cells of one column of the matrix in records 1 to the last, as numbers under the user's
 // locale; a cell of blanks only is empty.

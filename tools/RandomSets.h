@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-class Rng;
-
 namespace tabrix {
+
+class Rng;
 
 // What the random-sets window's text boxes hold.
 struct RandomSetsInput {

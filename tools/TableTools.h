@@ -4,12 +4,13 @@
 
 #include <string>
 
-class App;
-class Dialogs;
 class QLineEdit;
 class QWidget;
 
 namespace tabrix {
+
+class App;
+class Dialogs;
 
 // What the random-set and prime tools share: both write a table over the whole matrix.
 

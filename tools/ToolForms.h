@@ -8,14 +8,15 @@
 #include <stdexcept>
 #include <vector>
 
-class App;
-class Matrix;
-class MatrixGrid;
 class QLabel;
 class QListWidget;
 class QWidget;
 
 namespace tabrix {
+
+class App;
+class Matrix;
+class MatrixGrid;
 
 // What the field-based tool windows share beyond the kit's shared controls.
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace tabrix {
+
 namespace {
 
 // No key carries the number 9.
@@ -42,3 +44,5 @@ bool launchTool(App& app, const QString& key)
     window->activateWindow();
     return true;
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace tabrix {
+
 class App;
 
 // The console toolbar's way into the analysis tools: each key ("Save1".."Save10", compared
@@ -21,3 +23,5 @@ QString toolWindowFor(const QString& key);
 // Opens the tool of that key. An unknown key, or a tool whose window is not registered, does
 // nothing and gives false.
 bool launchTool(App& app, const QString& key);
+
+} // namespace tabrix

@@ -1,4 +1,5 @@
 #include "tools/frmCash.h"
+#include "core/FailureBoundary.h"
 
 #include "ui_frmCash.h"
 
@@ -51,11 +52,8 @@ void frmCash::prepareLaunch()
 void frmCash::compute()
 {
     // The run's one failure handler: the window stays with whatever the run wrote.
-    try {
-        run();
-    } catch (const std::exception&) {
+    if (!ranThrough([this] { run(); }))
         failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
-    }
 }
 
 void frmCash::run()

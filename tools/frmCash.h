@@ -6,12 +6,13 @@
 
 #include <memory>
 
-class App;
 namespace Ui {
 class frmCash;
 }
 
 namespace tabrix {
+
+class App;
 
 // Payback, present value and rate of return of up to four investment accounts.
 class frmCash : public QWidget, public ToolLaunch {

@@ -1,4 +1,5 @@
 #include "tools/frmCorrelate.h"
+#include "core/FailureBoundary.h"
 
 #include "ui_frmCorrelate.h"
 
@@ -46,11 +47,8 @@ void frmCorrelate::prepareLaunch()
 void frmCorrelate::compute()
 {
     // The run's one failure handler: the window stays with whatever the run wrote.
-    try {
-        run();
-    } catch (const std::exception&) {
+    if (!ranThrough([this] { run(); }))
         failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
-    }
     fitGrid(grdR_);
     fitGrid(grdRSIG_);
 }

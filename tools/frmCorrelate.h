@@ -6,13 +6,14 @@
 
 #include <memory>
 
-class App;
-class MatrixGrid;
 namespace Ui {
 class frmCorrelate;
 }
 
 namespace tabrix {
+
+class App;
+class MatrixGrid;
 
 // Pearson's r between every pair of the chosen fields, coloured against the critical values of r.
 class frmCorrelate : public QWidget, public ToolLaunch {

@@ -1,4 +1,5 @@
 #include "tools/frmFisher.h"
+#include "core/FailureBoundary.h"
 
 #include "ui_frmFisher.h"
 
@@ -64,16 +65,12 @@ void frmFisher::prepareLaunch()
 
 void frmFisher::compute()
 {
-    bool failed = false;
+    bool ran = false;
     {
         BusyCursor::Scope busy(app_.services.busy);
-        try {
-            run();
-        } catch (const std::exception&) {
-            failed = true;
-        }
+        ran = ranThrough([this] { run(); });
     }
-    if (failed) {
+    if (!ran) {
         failTool(app_, this, checkDataFailure(/*closeWindow=*/true));
         return;
     }

@@ -6,13 +6,14 @@
 
 #include <memory>
 
-class App;
-class MatrixGrid;
 namespace Ui {
 class frmFisher;
 }
 
 namespace tabrix {
+
+class App;
+class MatrixGrid;
 
 // One-way analysis of variance over the chosen fields, followed by Tukey's test between every
 // pair of group means.

@@ -1,4 +1,5 @@
 #include "tools/frmPassKey.h"
+#include "core/FailureBoundary.h"
 
 #include "core/App.h"
 #include "platform/BusyCursor.h"
@@ -80,9 +81,8 @@ void frmPassKey::generate()
         return;
     }
     PassKeyTable table;
-    try {
-        table = generatePassKeyTable(app_.state.PassKeyOption, *width);
-    } catch (const std::exception&) { // the system's random generator failed, or memory ran out
+    // The system's random generator failing or memory running out ends the run with nothing written.
+    if (!ranThrough([&] { table = generatePassKeyTable(app_.state.PassKeyOption, *width); })) {
         dataError();
         return;
     }

@@ -6,12 +6,13 @@
 
 #include <memory>
 
-class App;
 namespace Ui {
 class frmPassKey;
 }
 
 namespace tabrix {
+
+class App;
 
 // A year's table of one-time passwords, one per day and month, from a chosen character set.
 // The table lives only in the window.

@@ -1,4 +1,5 @@
 #include "tools/frmRandom.h"
+#include "core/FailureBoundary.h"
 
 #include "base/Matrix.h"
 #include "core/App.h"
@@ -45,9 +46,8 @@ void frmRandom::compute()
     }
     const RandomSetsRequest& request = *check.request;
     std::vector<long long> numbers;
-    try {
-        numbers = drawRandomSets(request, app_.services.rng);
-    } catch (const std::exception&) { // memory ran out: nothing has been written
+    // Memory running out ends the draw with nothing written.
+    if (!ranThrough([&] { numbers = drawRandomSets(request, app_.services.rng); })) {
         reportInputError(app_.services.dialogs);
         return;
     }

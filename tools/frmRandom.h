@@ -6,12 +6,13 @@
 
 #include <memory>
 
-class App;
 namespace Ui {
 class frmRandom;
 }
 
 namespace tabrix {
+
+class App;
 
 // Random sets: replaces the matrix's cells with sets of random whole numbers, one set per row.
 class frmRandom : public QWidget, public ToolLaunch {

@@ -1,4 +1,5 @@
 #include "tools/frmRndPrimes.h"
+#include "core/FailureBoundary.h"
 
 #include "base/Matrix.h"
 #include "core/App.h"
@@ -48,9 +49,8 @@ void frmRndPrimes::compute()
     const PrimeTableRequest& request = *check.request;
     const auto count = static_cast<std::size_t>(request.sets) * static_cast<std::size_t>(request.number);
     std::vector<std::uint64_t> primes;
-    try {
-        primes = primesAfter(request.start, count);
-    } catch (const std::exception&) { // the sieve's own failure, or memory ran out: nothing written
+    // The sieve's own failure or memory running out ends the run with nothing written.
+    if (!ranThrough([&] { primes = primesAfter(request.start, count); })) {
         reportInputError(app_.services.dialogs);
         return;
     }

@@ -6,12 +6,13 @@
 
 #include <memory>
 
-class App;
 namespace Ui {
 class frmRndPrimes;
 }
 
 namespace tabrix {
+
+class App;
 
 // Prime tables: replaces the matrix's cells with consecutive primes above a starting number,
 // row by row.

@@ -1,4 +1,5 @@
 #include "tools/frmSibrel.h"
+#include "core/FailureBoundary.h"
 
 #include "ui_frmSibrel.h"
 
@@ -101,11 +102,8 @@ void frmSibrel::chooseField(int index)
 void frmSibrel::smooth()
 {
     // The run's one failure handler: whatever it wrote before the failure stays.
-    try {
-        runSmoothing();
-    } catch (const std::exception&) {
+    if (!ranThrough([this] { runSmoothing(); }))
         inputError(app_);
-    }
     fitGrid(grdSmoothed_);
     fitGrid(grdFuture_);
 }

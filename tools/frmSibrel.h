@@ -6,13 +6,14 @@
 
 #include <memory>
 
-class App;
-class MatrixGrid;
 namespace Ui {
 class frmSibrel;
 }
 
 namespace tabrix {
+
+class App;
+class MatrixGrid;
 
 struct SmoothingResult;
 

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class App;
 class QChart;
 class QChartView;
 namespace Ui {
@@ -14,6 +13,8 @@ class frmSumStat;
 }
 
 namespace tabrix {
+
+class App;
 
 class ModesListModel;
 struct SummaryStatistics;

@@ -1,4 +1,5 @@
 #include "tools/frmTestM.h"
+#include "core/FailureBoundary.h"
 
 #include "ui_frmTestM.h"
 
@@ -48,18 +49,14 @@ void frmTestM::prepareLaunch()
 
 void frmTestM::compute()
 {
-    bool failed = false;
+    bool ran = false;
     {
         BusyCursor::Scope busy(app_.services.busy);
         app_.navigation().setConsoleVisible(false);
         hide();
-        try {
-            run();
-        } catch (const std::exception&) {
-            failed = true;
-        }
+        ran = ranThrough([this] { run(); });
     }
-    if (failed) {
+    if (!ran) {
         failTool(app_, this, kDataError);
         return;
     }

@@ -6,13 +6,14 @@
 
 #include <memory>
 
-class App;
-class MatrixGrid;
 namespace Ui {
 class frmTestM;
 }
 
 namespace tabrix {
+
+class App;
+class MatrixGrid;
 
 // The mean t-test: pairwise Student's t on pooled variance between the chosen fields.
 class frmTestM : public QWidget, public ToolLaunch {

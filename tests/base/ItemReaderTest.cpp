@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 struct ReaderCase {
@@ -84,3 +86,5 @@ TEST(TextFile, ReadsUtf8AsItIsAndOtherBytesAsWindows1252)
 }
 
 } // namespace
+
+} // namespace tabrix

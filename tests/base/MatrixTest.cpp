@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 Matrix numbered(int rows, int cols)
@@ -153,3 +155,5 @@ TEST(Matrix, ChangedFollowsEditsNotLooks)
         EXPECT_FALSE(m.Changed());
     }
 }
+
+} // namespace tabrix

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <sys/resource.h>
 
+namespace tabrix {
+
 namespace {
 
 // A save that runs out of room reports the system's reason and leaves the old file whole. The
@@ -38,3 +40,5 @@ TEST(TextFile, FailedSaveGivesTheSystemsReasonAndKeepsTheOldFile)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 TextTable numbered(int rows, int cols)
@@ -126,3 +128,5 @@ TEST(NameArray, NamesTakenFromAGridShareItUntilAnEntryIsWritten)
 }
 
 } // namespace
+
+} // namespace tabrix

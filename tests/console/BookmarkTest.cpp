@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 namespace M = ConsoleMessages;
@@ -233,3 +235,5 @@ TEST(IdentifierOps, EditByRecordMarksTheCurrentCellAndHeaderItemsFixHeaders)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 namespace M = ConsoleMessages;
@@ -186,3 +188,5 @@ TEST(ClipboardOps, SelectionLeftOutsideAShrunkenGridIsNotCopied)
 }
 
 } // namespace
+
+} // namespace tabrix

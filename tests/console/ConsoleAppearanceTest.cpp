@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QListWidget>
 
+namespace tabrix {
+
 namespace {
 
 class ConsoleAppearance : public ConsoleTest {
@@ -164,3 +166,5 @@ TEST_F(ConsoleAppearance, ShellOutStartsTheNamedProgramOrReportsIt)
 }
 
 } // namespace
+
+} // namespace tabrix

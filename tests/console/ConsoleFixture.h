@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 // A console shown offscreen and active, with the grid focused, as the start screen leaves it.
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -48,3 +50,5 @@ protected:
     TestApp t;
     Form1* console = nullptr;
 };
+
+} // namespace tabrix

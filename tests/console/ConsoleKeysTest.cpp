@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 // One key stroke: a plain text typed character by character (key 0), or a key with modifiers
@@ -414,3 +416,5 @@ TEST_F(ConsoleTest, ViewAndMatrixFollowEachOther)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 
+namespace tabrix {
+
 namespace {
 
 using Call = ScriptedDialogs::Call;
@@ -415,3 +417,5 @@ TEST_F(ConsoleTest, TheCornerCellIsShownWhereTheFixedHeadersMeet)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace tabrix {
+
 namespace {
 
 namespace M = ConsoleMessages;
@@ -297,3 +299,5 @@ TEST(MarkOps, ClickOnASmallerMatrixUnpaintsOnlyCellsThatExist)
 }
 
 } // namespace
+
+} // namespace tabrix

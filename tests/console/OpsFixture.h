@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // Small matrices written as lines of cells separated by '|'.
 inline Matrix gridOf(const std::vector<std::string>& lines)
 {
@@ -55,3 +57,5 @@ inline Matrix sampleMatrix()
 {
     return gridOf({"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"});
 }
+
+} // namespace tabrix

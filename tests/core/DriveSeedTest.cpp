@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -77,3 +79,5 @@ TEST(DriveSeed, ReportsWhatItCannotCreate)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 TEST(MatrixModel, PassesTheModelTesterThroughChanges)
@@ -75,3 +77,59 @@ TEST(MatrixModel, BatchSendsOneResetInsteadOfOneSignalPerCell)
 }
 
 } // namespace
+
+namespace {
+
+// UTF-8 text of n copies of one character.
+std::string times(const char* character, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += character;
+    return out;
+}
+
+TEST(MatrixModel, LongTextsAreShownCutWithAnEllipsis)
+{
+    const int limit = MatrixModel::kShownLength;
+    const QString ellipsis(QChar(0x2026));
+    struct Case {
+        const char* name;
+        std::string text;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"empty", "", QString()},
+        {"short", "3.5", QStringLiteral("3.5")},
+        {"exactly the limit", times("a", limit), QString(limit, QLatin1Char('a'))},
+        {"one more than the limit", times("a", limit + 1), QString(limit, QLatin1Char('a')) + ellipsis},
+        {"two-byte characters within the limit", times("é", limit), QString(limit, QChar(0xE9))},
+        {"two-byte characters beyond it", times("é", limit + 5), QString(limit, QChar(0xE9)) + ellipsis},
+        {"a pair of surrogates is not split", "x" + times("\xF0\x9F\x98\x80", limit),
+         QStringLiteral("x") + QString::fromUtf8(times("\xF0\x9F\x98\x80", (limit - 2) / 2).c_str()) +
+             ellipsis},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatrixModel::shownText(c.text), c.shown) << c.name;
+}
+
+TEST(MatrixModel, AVeryLongCellIsDrawnCutButKeptWhole)
+{
+    const std::string longText = times("quarterly ", 200000);
+    Matrix m(4, 4);
+    MatrixModel model(m);
+    m.setCell(2, 2, longText);
+    m.setCell(0, 3, longText); // a field name, drawn in the header
+    m.setCell(3, 0, longText); // a record identifier, drawn in the side header
+    const QString shown = model.data(model.indexOf(2, 2), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown.size(), MatrixModel::kShownLength + 1);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("quarterly quarterly ")));
+    EXPECT_EQ(model.data(model.indexOf(2, 2), Qt::EditRole).toString().size(), 2000000);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString().size(), MatrixModel::kShownLength + 1);
+    EXPECT_EQ(model.headerData(2, Qt::Vertical).toString().size(), MatrixModel::kShownLength + 1);
+    EXPECT_EQ(m.cell(2, 2), longText);
+}
+
+} // namespace
+
+} // namespace tabrix

@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+namespace tabrix {
+
 namespace {
 
 class PasswordFile : public ::testing::Test {
@@ -216,3 +218,5 @@ TEST_F(PasswordFile, ClearTextFileIsClosedToOthersAsSoonAsItIsSeen)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -21,6 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace tabrix {
+
 namespace {
 
 using Call = ScriptedDialogs::Call;
@@ -219,6 +227,27 @@ TEST(FailureBoundary, ALogicErrorShowsTheHandlersMessageWithItsReason)
                  std::runtime_error);
 }
 
+TEST(FailureBoundary, ATakeAllRunEndsAtAnyErrorAndKeepsWhatItWrote)
+{
+    Matrix m(3, 3);
+    const std::vector<std::pair<const char*, std::function<void()>>> failures{
+        {"out of range",
+         [&m] {
+             m.setCell(1, 1, "kept");
+             m.setRow(9);
+         }},
+        {"logic error", [] { throw std::invalid_argument("bad"); }},
+        {"memory", [] { throw std::bad_alloc(); }},
+        {"run failed", [] { throw std::runtime_error("input does not fit"); }},
+    };
+    for (const auto& [what, run] : failures)
+        EXPECT_FALSE(ranThrough(run)) << what;
+    EXPECT_EQ(m.cell(1, 1), "kept");
+    int runs = 0;
+    EXPECT_TRUE(ranThrough([&runs] { ++runs; }));
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(FailureBoundary, AnEscapedErrorIsReportedWithWhatItWas)
 {
     TestApp t;
@@ -246,3 +275,5 @@ TEST(FailureBoundary, AFileThatCannotBeLoadedTellsWhyBesideTheFixedMessage)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -131,3 +133,5 @@ void FakeWindow::closeEvent(QCloseEvent* event)
     event->accept();
     app_.forms.unload<FakeWindow>();
 }
+
+} // namespace tabrix

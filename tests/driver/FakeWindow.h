@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QMainWindow>
 
-class App;
 class QLabel;
+
+namespace tabrix {
+
+class App;
 
 // A label made clickable the way the windows do it: its class emits clicked() on release.
 class ClickLabel : public QLabel {
@@ -35,3 +38,5 @@ private:
     App& app_;
     QLabel* answer_ = nullptr;
 };
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 struct LineCase {
@@ -74,3 +76,5 @@ TEST(ScenarioParser, QuotingReadsBackTheSameText)
 }
 
 } // namespace
+
+} // namespace tabrix

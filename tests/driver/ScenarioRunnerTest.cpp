@@ -13,6 +13,8 @@
 
 #include <sstream>
 
+namespace tabrix {
+
 namespace {
 
 void startFake(App& app)
@@ -298,3 +300,5 @@ TEST(ScenarioRunner, SendsRealMouseAndKeyEventsToTheConsoleGrid)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -1,5 +1,5 @@
-#include "console/Form1.h"
 #include "base/Matrix.h"
+#include "console/Form1.h"
 #include "startup/frmIntro.h"
 #include "tests/support/TestApp.h"
 
@@ -10,6 +10,8 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+namespace tabrix {
 
 namespace {
 
@@ -175,3 +177,5 @@ TEST_F(AccessImport, DamagedDatabasesAreReportedAndTheChooserGoesOn)
 }
 
 } // namespace
+
+} // namespace tabrix

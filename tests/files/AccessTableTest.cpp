@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+namespace tabrix {
+
 namespace {
 
 const QString kFixtures = QStringLiteral(TABRIX_FIXTURES);
@@ -143,3 +145,5 @@ TEST(AccessTable, RowCountThatDisagreesWithThePagesIsDamage)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace tabrix {
+
 namespace {
 
 // Price and Qty for the records A1 (3.5, 10) and B2 (4, empty).
@@ -152,3 +154,5 @@ TEST(DatabaseFile, FailedSaveLeavesTheOldFileWhole)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+namespace tabrix {
+
 namespace {
 
 struct ParseCase {
@@ -182,3 +184,5 @@ TEST(CsvExport, ExportedGridsImportBackAsTheyWere)
 }
 
 } // namespace
+
+} // namespace tabrix

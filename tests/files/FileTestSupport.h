@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // A table written as rows of texts, for readable expectations.
 inline TextTable tableOf(std::initializer_list<std::vector<std::string>> rows)
 {
@@ -50,3 +52,5 @@ inline QByteArray readBytes(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+} // namespace tabrix

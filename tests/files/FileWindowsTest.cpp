@@ -1,8 +1,8 @@
 #include "base/Matrix.h"
 #include "console/Form1.h"
-#include "startup/frmIntro.h"
 #include "files/Loaders.h"
 #include "files/frmSaveFile.h"
+#include "startup/frmIntro.h"
 #include "tests/support/TestApp.h"
 
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+
+namespace tabrix {
 
 namespace {
 
@@ -443,3 +445,5 @@ TEST_F(FileWindows, InertFormatsAndTheWayOut)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -1,7 +1,7 @@
 #include "base/Matrix.h"
 #include "console/Form1.h"
-#include "startup/frmIntro.h"
 #include "files/frmInput.h"
+#include "startup/frmIntro.h"
 #include "tests/support/TestApp.h"
 
 #include <QComboBox>
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace tabrix {
 
 namespace {
 
@@ -321,3 +323,5 @@ TEST_F(KeyboardWindow, ExitEndsTheProgram)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -41,6 +41,8 @@ void operator delete(void* p, std::size_t) noexcept
     std::free(p);
 }
 
+namespace tabrix {
+
 namespace {
 
 const QByteArray kPriceFile =
@@ -152,3 +154,5 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
 }
 
 } // namespace
+
+} // namespace tabrix

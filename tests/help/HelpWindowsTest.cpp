@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 using tabrix::frmAbout;
@@ -269,3 +271,5 @@ TEST(QtLauncher, AProgramThatIsNotThereDoesNotStart)
 }
 
 } // namespace
+
+} // namespace tabrix

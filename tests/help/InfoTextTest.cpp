@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 
 using namespace tabrix;
@@ -169,3 +171,5 @@ TEST(ShippedTexts, TopicsNameTheControlsTheyExplain)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 using Icon = Dialogs::Icon;
@@ -107,3 +109,5 @@ TEST(ShowInformationText, TextTallerOrWiderThanAMessageBoxGoesToTheScrollableBox
 }
 
 } // namespace
+
+} // namespace tabrix

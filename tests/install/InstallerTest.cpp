@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 using namespace tabrix::installer;
 
 namespace {
@@ -318,3 +320,5 @@ TEST_F(InstallerTest, AcceptAgainAfterTheDistributionIsPutInPlace)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 using tabrix::ChildRequest;
@@ -70,3 +72,5 @@ TEST(ChildProcess, AMissingProgramDoesNotStart)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 TEST(DriveMap, MatchesEachComponentWithoutRegardToCase)
@@ -38,3 +40,5 @@ TEST(DriveMap, MatchesEachComponentWithoutRegardToCase)
 }
 
 } // namespace
+
+} // namespace tabrix

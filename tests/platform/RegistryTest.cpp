@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 using tabrix::SettingsRegistry;
@@ -62,3 +64,5 @@ TEST(SettingsRegistry, MsinfoPathFallsBackToTheFirstSystemInformationProgramOnTh
 }
 
 } // namespace
+
+} // namespace tabrix

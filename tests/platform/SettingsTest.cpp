@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 TEST(Settings, MissingKeysAreWrittenWithTheirDefaultsAndSetOnesKept)
@@ -28,3 +30,5 @@ TEST(Settings, MissingKeysAreWrittenWithTheirDefaultsAndSetOnesKept)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tabrix {
+
 namespace {
 
 using Call = ScriptedDialogs::Call;
@@ -561,3 +563,5 @@ TEST_F(Startup, ChoosingAnOptionStartsItsLoaderAndClearingStartsNothing)
 }
 
 } // namespace
+
+} // namespace tabrix

@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace tabrix {
+
 namespace {
 using Args = ScenarioArgs;
 using Ctx = ScenarioContext;
@@ -316,3 +318,5 @@ ScenarioTable scenarioActions()
         {"close", {"close FORM", 1, 1, closeCmd}},
     };
 }
+
+} // namespace tabrix

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+namespace tabrix {
+
 namespace {
 using Args = ScenarioArgs;
 using Ctx = ScenarioContext;
@@ -206,6 +208,11 @@ KeyStroke namedKey(const std::string& spec)
         if (n >= 1 && n <= 12)
             return {static_cast<Qt::Key>(Qt::Key_F1 + n - 1), QString(), mods};
     }
+    if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0])) && mods == Qt::ShiftModifier) {
+        // Shift with a digit key: Qt reports the shifted character's key, as a US keyboard types it.
+        static const char shiftedDigits[] = ")!@#$%^&*(";
+        return strokeFor(QString(QLatin1Char(shiftedDigits[name[0] - '0'])));
+    }
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         // Ctrl and Alt chords type no character.
@@ -263,3 +270,5 @@ ScenarioTable scenarioConsoleActions()
         {"screenshot", {"screenshot FORM FILE.png", 2, 2, screenshotCmd}},
     };
 }
+
+} // namespace tabrix

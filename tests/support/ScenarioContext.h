@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
-class Form1;
 class QAction;
 class QObject;
 class QWidget;
+
+namespace tabrix {
+
+class Form1;
 
 // A failing action or expectation: the runner reports the message at the command's line.
 struct ScenarioFailure : std::runtime_error {
@@ -101,6 +104,7 @@ using ScenarioTable = std::map<std::string, ScenarioCommandSpec>;
 ScenarioTable scenarioActions();
 ScenarioTable scenarioConsoleActions();
 ScenarioTable scenarioExpectations();
+ScenarioTable scenarioViewExpectations();
 
 // Runs posted events (queued signals, windows deleted later) until none are left.
 void settleScenario();
@@ -109,3 +113,5 @@ void settleScenario();
 QString withoutMnemonic(const QString& caption);
 // A colour as the program writes it: &HFF, or "default" for the grid's own colour.
 std::string bgrText(unsigned long long color);
+
+} // namespace tabrix

@@ -1,5 +1,5 @@
-#include "console/Form1.h"
 #include "base/Matrix.h"
+#include "console/Form1.h"
 #include "tests/support/ScenarioContext.h"
 
 #include <QAction>
@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <charconv>
+
+namespace tabrix {
 
 namespace {
 std::string str(const QString& s)
@@ -164,3 +166,5 @@ std::string bgrText(unsigned long long color)
         return "default";
     return "&H" + QString::number(color, 16).toUpper().toStdString();
 }
+
+} // namespace tabrix

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 using Args = ScenarioArgs;
 using Ctx = ScenarioContext;
@@ -324,6 +326,14 @@ void hiddenExp(Ctx& ctx, const Args& a)
         throw ScenarioFailure(a.text(0) + " is visible");
 }
 
+void absentExp(Ctx& ctx, const Args& a)
+{
+    const ControlName name = splitControlName(a.text(0));
+    QWidget* f = ctx.form(name.form);
+    if (f->findChild<QWidget*>(name.control) || f->findChild<QAction*>(name.control))
+        throw ScenarioFailure(a.text(0) + " is there");
+}
+
 void unloadedExp(Ctx& ctx, const Args& a)
 {
     if (ctx.env.app.forms.find(a.qtext(0)))
@@ -589,6 +599,7 @@ ScenarioTable scenarioExpectations()
         {"visible", {"expect visible FORM[.CONTROL]", 1, 1, visibleExp}},
         {"hidden", {"expect hidden FORM[.CONTROL]", 1, 1, hiddenExp}},
         {"unloaded", {"expect unloaded FORM", 1, 1, unloadedExp}},
+        {"absent", {"expect absent FORM.CONTROL", 1, 1, absentExp}},
         {"enabled", {"expect enabled FORM.CONTROL", 1, 1, enabledExp}},
         {"disabled", {"expect disabled FORM.CONTROL", 1, 1, disabledExp}},
         {"checked", {"expect checked FORM.CONTROL", 1, 1, checkedExp}},
@@ -606,3 +617,5 @@ ScenarioTable scenarioExpectations()
         {"launched", {"expect launched \"COMMAND LINE\"", 1, 1, launchedExp}},
     };
 }
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "tests/support/ScenarioParser.h"
 
+namespace tabrix {
+
 namespace {
 bool isBlank(char c)
 {
@@ -130,3 +132,5 @@ std::string quoteScenarioText(std::string_view text)
     }
     return out + "\"";
 }
+
+} // namespace tabrix

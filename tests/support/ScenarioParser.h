@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // One word of a scenario line. Quoted words keep their blanks and may be empty; their escapes
 // are already resolved, so text holds the raw bytes (\xHH gives bytes that are not UTF-8).
 struct ScenarioArg {
@@ -28,3 +30,5 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text);
 // A text as a scenario would write it: quoted, with the escapes above, so blanks and line ends
 // in failure reports stay visible.
 std::string quoteScenarioText(std::string_view text);
+
+} // namespace tabrix

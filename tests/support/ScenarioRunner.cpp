@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace tabrix {
+
 namespace {
 const ScenarioTable& actions()
 {
@@ -22,7 +24,11 @@ const ScenarioTable& actions()
 
 const ScenarioTable& expectations()
 {
-    static const ScenarioTable table = scenarioExpectations();
+    static const ScenarioTable table = [] {
+        ScenarioTable t = scenarioExpectations();
+        t.merge(scenarioViewExpectations());
+        return t;
+    }();
     return table;
 }
 
@@ -175,3 +181,5 @@ ScenarioResult ScenarioRunner::runText(const std::string& name, std::string_view
     }
     return result;
 }
+
+} // namespace tabrix

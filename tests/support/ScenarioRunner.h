@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 class App;
 
 struct ScenarioResult {
@@ -41,3 +43,5 @@ private:
     bool verbose_ = false;
     int stuckMs_ = 10000;
 };
+
+} // namespace tabrix

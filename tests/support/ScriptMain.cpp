@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace tabrix;
+
 namespace {
 // The offscreen platform's notices about what it cannot do are noise here; everything else the
 // program or Qt warns about is shown.

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace tabrix {
+
 namespace {
 Dialogs::Button firstButton(Dialogs::Buttons set)
 {
@@ -148,3 +150,5 @@ bool ScriptedDialogs::choosePrinter(const QString& title)
     printerSetups_.pop_front();
     return confirmed;
 }
+
+} // namespace tabrix

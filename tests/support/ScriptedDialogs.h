@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace tabrix {
+
 // Answers from a queue and records every call, so a test asserts the exact text, title, icon
 // and buttons of each message. A dialog with no queued answer throws NoAnswer.
 class ScriptedDialogs : public Dialogs {
@@ -83,3 +85,5 @@ private:
     bool defaultButtons_ = false;
     TextCapacity capacity_;
 };
+
+} // namespace tabrix

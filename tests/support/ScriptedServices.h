@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace tabrix {
+
 class ScriptedSession : public Session {
 public:
     QString user = QStringLiteral("tester");
@@ -91,3 +93,5 @@ public:
 private:
     unsigned long long state_ = 12345;
 };
+
+} // namespace tabrix

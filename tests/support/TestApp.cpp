@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace tabrix {
+
 namespace {
 QString makeRoot(const QTemporaryDir& dir)
 {
@@ -54,3 +56,5 @@ void TestApp::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
+
+} // namespace tabrix

@@ -10,6 +10,8 @@
 
 #include <QTemporaryDir>
 
+namespace tabrix {
+
 // A whole program with scripted services, its settings file and drive C in a fresh temporary
 // folder.
 class TestApp {
@@ -40,3 +42,5 @@ public:
     tabrix::RecordingPrinter printer;
     App app;
 };
+
+} // namespace tabrix

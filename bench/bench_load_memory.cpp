@@ -6,7 +6,7 @@
 //   bench_load_memory generate DIR      writes tall.txt (20000 records x 50 fields, ~12.7 MB) and
 //                                       wide.txt (one record of 9,999,990 empty fields, ~20 MB)
 //   bench_load_memory load FILE ROWS COLS
-//                                       loads FILE and checks the console's size
+//                                       loads FILE, checks the console's size and edits one cell
 #include "base/ItemWriter.h"
 #include "bench/PeakMemory.h"
 #include "console/Form1.h"
@@ -106,7 +106,13 @@ int load(const QString& file, int rows, int cols)
         return 1;
     }
     const double after = peakMb();
-    std::printf("%.3f %.1f %.1f\n", seconds, before, after);
+
+    // The first edit gives the matrix cells of its own beside the as-loaded copy.
+    const auto editStart = std::chrono::steady_clock::now();
+    t.app.matrix().setCell(1, 1, "edited");
+    const double editSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - editStart).count();
+    std::printf("%.3f %.1f %.1f %.3f %.1f\n", seconds, before, after, editSeconds, peakMb());
     return 0;
 }
 
@@ -114,6 +120,8 @@ struct Measured {
     double seconds = 0;
     double before = 0;
     double after = 0;
+    double editSeconds = 0;
+    double afterEdit = 0;
 };
 
 bool measure(const std::string& self, const QString& file, int rows, int cols, Measured* out)
@@ -123,8 +131,9 @@ bool measure(const std::string& self, const QString& file, int rows, int cols, M
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return false;
-    const int got = std::fscanf(pipe, "%lf %lf %lf", &out->seconds, &out->before, &out->after);
-    return pclose(pipe) == 0 && got == 3;
+    const int got = std::fscanf(pipe, "%lf %lf %lf %lf %lf", &out->seconds, &out->before, &out->after,
+                                &out->editSeconds, &out->afterEdit);
+    return pclose(pipe) == 0 && got == 5;
 }
 
 const char* verdict(bool met)
@@ -169,5 +178,8 @@ int main(int argc, char** argv)
                 "  goal: under %.0f MB and %.0f s: %s\n",
                 QFile(dir.path() + "/wide.txt").size() / 1048576.0, wide.seconds, wide.after, kWidePeakGoalMb,
                 kWideSecondsGoal, verdict(wide.after < kWidePeakGoalMb && wide.seconds < kWideSecondsGoal));
+    std::printf("the first edit after each load copies the cells for Restore's copy: %.2f s, peak %.1f MB "
+                "(20000 x 50); %.2f s, peak %.1f MB (1 x 9,999,990)\n",
+                tall.editSeconds, tall.afterEdit, wide.editSeconds, wide.afterEdit);
     return 0;
 }

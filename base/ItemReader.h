@@ -38,6 +38,9 @@ public:
 
     static bool isNumber(const Item& item);
 
+    // How far into the text the reader has come, in bytes.
+    std::size_t position() const { return pos_; }
+
 private:
     struct Borrowed {};
     ItemReader(std::string_view text, Borrowed) : text_(text) {}

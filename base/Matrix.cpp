@@ -1,13 +1,11 @@
 #include "base/Matrix.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tabrix {
 
-Matrix::Matrix(int rows, int cols)
-    : cells_(rows, cols), colors_(static_cast<std::size_t>(rows) * cols, kDefaultColor)
-{
-}
+Matrix::Matrix(int rows, int cols) : cells_(rows, cols) {}
 
 void Matrix::setRows(int rows)
 {
@@ -24,6 +22,13 @@ void Matrix::resize(int rows, int cols)
         throw OutOfRange("the grid needs at least one row and one column");
     if (rows == Rows() && cols == Cols())
         return;
+    if (colors_.empty()) {
+        cells_.resize(rows, cols);
+        changed_ = true;
+        clampCursor();
+        notifyLayout();
+        return;
+    }
     std::vector<BgrColor> next(static_cast<std::size_t>(rows) * cols, kDefaultColor);
     const int keepRows = std::min(rows, Rows());
     const int keepCols = std::min(cols, Cols());
@@ -100,9 +105,11 @@ const std::string& Matrix::cell(int r, int c) const
 void Matrix::setCell(int r, int c, std::string text)
 {
     check(r, c);
-    if (cells_(r, c) != text)
+    // Reading through the const table keeps a shared store shared when nothing changes.
+    if (std::as_const(cells_)(r, c) != text) {
         changed_ = true;
-    cells_(r, c) = std::move(text);
+        cells_(r, c) = std::move(text);
+    }
     if (batchDepth_ > 0)
         batchDirty_ = true;
     else if (observer_)
@@ -112,13 +119,16 @@ void Matrix::setCell(int r, int c, std::string text)
 BgrColor Matrix::color(int r, int c) const
 {
     check(r, c);
-    return colors_[index(r, c)];
+    return colors_.empty() ? kDefaultColor : colors_[index(r, c)];
 }
 
 void Matrix::setColor(int r, int c, BgrColor color)
 {
     check(r, c);
-    colors_[index(r, c)] = color;
+    if (colors_.empty() && color != kDefaultColor)
+        colors_.assign(static_cast<std::size_t>(Rows()) * Cols(), kDefaultColor);
+    if (!colors_.empty())
+        colors_[index(r, c)] = color;
     if (batchDepth_ > 0)
         batchDirty_ = true;
     else if (observer_)
@@ -127,7 +137,7 @@ void Matrix::setColor(int r, int c, BgrColor color)
 
 void Matrix::resetColors()
 {
-    std::fill(colors_.begin(), colors_.end(), kDefaultColor);
+    std::vector<BgrColor>().swap(colors_);
     notifyLayout();
 }
 
@@ -142,8 +152,9 @@ void Matrix::insertRow(int before)
 {
     cells_.insertRow(before);
     changed_ = true;
-    colors_.insert(colors_.begin() + static_cast<std::ptrdiff_t>(index(before, 0)),
-                   static_cast<std::size_t>(Cols()), kDefaultColor);
+    if (!colors_.empty())
+        colors_.insert(colors_.begin() + static_cast<std::ptrdiff_t>(index(before, 0)),
+                       static_cast<std::size_t>(Cols()), kDefaultColor);
     notifyLayout();
 }
 
@@ -153,8 +164,10 @@ void Matrix::removeRow(int r)
         throw OutOfRange("the grid needs at least one row");
     cells_.removeRow(r);
     changed_ = true;
-    auto first = colors_.begin() + static_cast<std::ptrdiff_t>(index(r, 0));
-    colors_.erase(first, first + Cols());
+    if (!colors_.empty()) {
+        auto first = colors_.begin() + static_cast<std::ptrdiff_t>(index(r, 0));
+        colors_.erase(first, first + Cols());
+    }
     clampCursor();
     notifyLayout();
 }
@@ -164,6 +177,10 @@ void Matrix::insertCol(int before)
     const int oldCols = Cols();
     cells_.insertCol(before);
     changed_ = true;
+    if (colors_.empty()) {
+        notifyLayout();
+        return;
+    }
     std::vector<BgrColor> next;
     next.reserve(static_cast<std::size_t>(Rows()) * Cols());
     for (int r = 0; r < Rows(); ++r) {
@@ -198,7 +215,7 @@ void Matrix::assign(TextTable table)
         throw OutOfRange("the grid needs at least one row and one column");
     cells_ = std::move(table);
     changed_ = true;
-    colors_.assign(static_cast<std::size_t>(Rows()) * Cols(), kDefaultColor);
+    std::vector<BgrColor>().swap(colors_);
     clampCursor();
     notifyLayout();
 }

@@ -64,6 +64,8 @@ public:
     void setColor(int r, int c, BgrColor color);
     void setCellBackColor(BgrColor color) { setColor(row_, col_, color); }
     void resetColors();
+    // Whether any cell has a colour of its own.
+    bool painted() const { return !colors_.empty(); }
 
     void clear(); // empties every cell, keeps size and colours
 
@@ -105,6 +107,7 @@ private:
     std::size_t index(int r, int c) const { return static_cast<std::size_t>(r) * Cols() + c; }
 
     TextTable cells_;
+    // Empty while every cell has the default colour, so a loaded matrix costs nothing for them.
     std::vector<BgrColor> colors_;
     int fixedRows_ = 1;
     int fixedCols_ = 1;

@@ -7,15 +7,27 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace tabrix {
 
 namespace {
 
-bool checkUtf8(std::string_view s)
+constexpr std::size_t kProgressStep = std::size_t(1) << 20;
+
+bool checkUtf8(std::string_view s, const TextFile::Progress& progress = {})
 {
     std::size_t i = 0;
     const std::size_t n = s.size();
+    std::size_t nextReport = kProgressStep;
     while (i < n) {
+        if (i >= nextReport && progress) {
+            progress(i);
+            nextReport = i + kProgressStep;
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = 0;
         if (c < 0x80) {
@@ -135,6 +147,14 @@ std::optional<std::string> read(const QString& path, QString* error)
 
 bool withText(const QString& path, const std::function<void(std::string_view)>& use, QString* error)
 {
+    return withText(
+        path, [&](std::string_view text, const Progress&) { use(text); }, error);
+}
+
+bool withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use,
+              QString* error)
+{
+    const Progress none = [](std::size_t) {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -146,10 +166,32 @@ bool withText(const QString& path, const std::function<void(std::string_view)>& 
         if (uchar* map = file.map(0, file.size())) {
             const std::string_view bytes = withoutBom(
                 std::string_view(reinterpret_cast<const char*>(map), static_cast<std::size_t>(file.size())));
-            if (checkUtf8(bytes))
-                use(bytes);
-            else
-                use(fromWindows1252(bytes));
+            const std::size_t bom =
+                static_cast<std::size_t>(bytes.data() - reinterpret_cast<const char*>(map));
+            // The pages already read are dropped from the process; touched again, they come back
+            // from the system's file cache.
+            std::size_t released = 0;
+            const Progress release = [&](std::size_t offset) {
+#if defined(__linux__)
+                const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+                const std::size_t end = (bom + offset) / page * page;
+                if (end > released) {
+                    madvise(map + released, end - released, MADV_DONTNEED);
+                    released = end;
+                }
+#else
+                (void)offset;
+#endif
+            };
+            const bool utf8 = checkUtf8(bytes, release);
+            released = 0; // the check went through every page; the reader starts again at the front
+            if (utf8) {
+                use(bytes, release);
+            } else {
+                const std::string text = fromWindows1252(bytes);
+                release(bytes.size());
+                use(text, none);
+            }
             file.unmap(map);
             return true;
         }
@@ -158,7 +200,7 @@ bool withText(const QString& path, const std::function<void(std::string_view)>& 
     std::optional<std::string> text = read(path, error);
     if (!text)
         return false;
-    use(*text);
+    use(*text, none);
     return true;
 }
 

@@ -20,10 +20,18 @@ std::string decodeCopy(std::string_view bytes);
 // The file's text as UTF-8, or nothing with *error set.
 std::optional<std::string> read(const QString& path, QString* error = nullptr);
 
+// Told how far a reader has come through a text (a byte offset into it): what lies before is not
+// read again, so the pages of a mapped file up to there can go back to the system.
+using Progress = std::function<void(std::size_t offset)>;
+
 // Calls use with the file's text as UTF-8, without a copy when the file is UTF-8 already (the
 // view then lies in a mapping of the file and lives only during the call). False with *error set
 // when the file cannot be read.
 bool withText(const QString& path, const std::function<void(std::string_view)>& use,
+              QString* error = nullptr);
+// The same for a reader that goes through the text once, front to back, and tells its progress,
+// so a large file does not stay in memory beside what is read from it.
+bool withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use,
               QString* error = nullptr);
 
 // Writes beside the target and replaces it only when everything was written, so a failure

@@ -7,6 +7,7 @@
 //   bench_files CASE FILE...    runs one case: load-db FILE, save-db FILE OUT, import-ascii FILE,
 //                               import-excel FILE, access MDB, access-helper MDB (the table read
 //                               by tabrix-mdb-reader in its own process, as the program does)
+#include "bench/PeakMemory.h"
 #include "files/AccessReader.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"
@@ -25,7 +26,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,13 +36,6 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
 constexpr int kRepeats = 5;
-
-double peakMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 double currentMb()
 {
@@ -139,13 +132,13 @@ int runCase(const std::string& which, const QString& file, const QString& out)
         return run("load-db", file, [&] {
             const auto contents = DatabaseFile::read(file);
             // The console gets the grid; keep both alive as a loader does.
-            return contents && contents->toGrid().rows() == contents->records + 1;
+            return contents && contents->grid.rows() == contents->records + 1;
         });
     if (which == "save-db") {
         const auto contents = DatabaseFile::read(file);
         if (!contents)
             return 1;
-        const TextTable grid = contents->toGrid();
+        const TextTable grid = contents->grid;
         return run("save-db", file, [&] { return DatabaseFile::write(out, grid); });
     }
     if (which == "import-ascii")

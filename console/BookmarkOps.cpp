@@ -20,9 +20,9 @@ bool valuesKeptApart(const WorkingState& s)
     return s.LastLoad == LoadKind::DatabaseFile || s.LastLoad == LoadKind::Keyboard;
 }
 
-std::string entry(const std::vector<std::string>& list, int k)
+const std::string& entry(const NameArray& list, int k)
 {
-    return k < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k)] : std::string();
+    return list.valueOr(static_cast<std::size_t>(k));
 }
 
 // Cyan on odd rows over fields 1 .. fields, white on even rows over fields 1 .. fields - 1 (the

@@ -129,8 +129,15 @@ void Form1::buildPanels()
                                                            ui_->List2, ui_->cboCInput, ui_->cboCDests})
         hidden->hide();
 
-    connect(data_.get(), &ConsoleData::namesChanged, this, &Form1::showNameLists);
-    showNameLists();
+    // The hidden name lists are views over ConsoleData's lists, which share the loaded grid's
+    // store: no item is made per name, however many records or fields a file brings.
+    ui_->List1->setModel(&data_->recordList());
+    ui_->List2->setModel(&data_->fieldList());
+    for (QComboBox* combo : {ui_->cboCInput, ui_->cboCDests})
+        // Never sized from its items: measuring ten million names would stall the load.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_->cboCInput->setModel(&data_->recordChoices());
+    ui_->cboCDests->setModel(&data_->fieldChoices());
 
     connect(ui_->cmdNewLine, &QPushButton::clicked, this, &Form1::newLineClick);
     connect(ui_->cmdPgUp, &QPushButton::clicked, this, &Form1::pgUpClick);
@@ -196,18 +203,6 @@ void Form1::setRecordNames(const std::vector<std::string>& names)
 void Form1::setFieldNames(const std::vector<std::string>& names)
 {
     data_->setFieldNames(names);
-}
-
-void Form1::showNameLists()
-{
-    auto refill = [](auto* control, const QStringList& items) {
-        control->clear();
-        control->addItems(items);
-    };
-    refill(ui_->List1, data_->recordList());
-    refill(ui_->List2, data_->fieldList());
-    refill(ui_->cboCInput, data_->recordChoices());
-    refill(ui_->cboCDests, data_->fieldChoices());
 }
 
 void Form1::keyEntryClick()

@@ -61,7 +61,6 @@ private:
     void buildPanels();
     void buildToolbar();
     // Shows the data's hidden name lists in the hidden controls.
-    void showNameLists();
 
     // Buttons and menu items.
     void tabFocused();

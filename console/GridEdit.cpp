@@ -19,6 +19,8 @@ void paint(Matrix& m, int r, int c, BgrColor color)
 
 ColourSnapshot::ColourSnapshot(const Matrix& m)
 {
+    if (!m.painted())
+        return;
     for (int r = 0; r < m.Rows(); ++r)
         for (int c = 0; c < m.Cols(); ++c)
             if (const BgrColor colour = m.color(r, c); colour != kDefaultColor)

@@ -32,6 +32,10 @@ std::string text(const std::vector<std::string>& v)
 {
     return std::to_string(v.size());
 }
+std::string text(const NameArray& v)
+{
+    return std::to_string(v.size());
+}
 std::string text(LoadKind k)
 {
     switch (k) {

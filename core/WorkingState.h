@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NameArray.h"
 #include "base/TextTable.h"
 
 #include <cstdint>
@@ -53,8 +54,8 @@ struct WorkingState {
 
     // Internal clipboards: entry k of RowClip is column k of a record, entry k of ColumnClip is
     // row k of a field.
-    std::vector<std::string> ColumnClip;
-    std::vector<std::string> RowClip;
+    NameArray ColumnClip;
+    NameArray RowClip;
     TextTable SelectionClip;
 
     bool BookmarkTaken = false;
@@ -64,8 +65,8 @@ struct WorkingState {
 
     // What the last load or keyboard entry brought in.
     TextTable LoadedMatrix;
-    std::vector<std::string> RecordIds;
-    std::vector<std::string> FieldNames;
+    NameArray RecordIds;
+    NameArray FieldNames;
     LoadKind LastLoad = LoadKind::None;
 
     bool NewDatabase = false;

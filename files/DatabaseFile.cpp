@@ -5,6 +5,8 @@
 #include "base/TextFile.h"
 
 #include <climits>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace tabrix {
@@ -36,6 +38,12 @@ bool countsFit(long long records, long long fields, std::size_t bytes, std::stri
     return true;
 }
 
+std::string notEnoughMemory(long long records, long long fields)
+{
+    return "not enough memory for its " + std::to_string(records) + " records of " + std::to_string(fields) +
+           " fields";
+}
+
 long long readCount(ItemReader& reader, const char* what, std::string* error, bool* ok)
 {
     if (reader.atEnd()) {
@@ -56,19 +64,6 @@ long long readCount(ItemReader& reader, const char* what, std::string* error, bo
 } // namespace
 
 namespace DatabaseFile {
-
-TextTable Contents::toGrid() const
-{
-    TextTable grid(records + 1, fields + 1);
-    for (int j = 1; j <= fields; ++j)
-        grid(0, j) = fieldNames[j];
-    for (int i = 1; i <= records; ++i) {
-        grid(i, 0) = recordIds[i];
-        for (int j = 1; j <= fields; ++j)
-            grid(i, j) = values(i - 1, j - 1);
-    }
-    return grid;
-}
 
 std::string format(const TextTable& grid)
 {
@@ -99,7 +94,7 @@ bool write(const QString& path, const TextTable& grid, QString* error)
     return TextFile::writeAtomically(path, format(grid), error);
 }
 
-std::optional<Contents> parse(std::string_view text, std::string* error)
+std::optional<Contents> parse(std::string_view text, std::string* error, const TextFile::Progress& progress)
 {
     const std::size_t bytes = text.size();
     ItemReader reader = ItemReader::borrowing(text);
@@ -114,23 +109,38 @@ std::optional<Contents> parse(std::string_view text, std::string* error)
     Contents contents;
     contents.records = static_cast<int>(records);
     contents.fields = static_cast<int>(fields);
-    contents.recordIds.resize(contents.records + 1);
-    contents.fieldNames.resize(contents.fields + 1);
-    contents.values = TextTable(contents.records, contents.fields);
+    contents.grid = TextTable(contents.records + 1, contents.fields + 1);
+    TextTable& grid = contents.grid;
 
+    constexpr std::size_t kStep = std::size_t(1) << 20;
+    std::size_t nextReport = kStep;
+    auto nextText = [&] {
+        std::string text = reader.next().text;
+        if (progress && reader.position() >= nextReport) {
+            progress(reader.position());
+            nextReport = reader.position() + kStep;
+        }
+        return text;
+    };
     const char* part = "record identifiers";
     try {
         for (int i = 1; i <= contents.records; ++i)
-            contents.recordIds[i] = reader.next().text;
+            grid(i, 0) = nextText();
         part = "field names";
         for (int j = 1; j <= contents.fields; ++j)
-            contents.fieldNames[j] = reader.next().text;
+            grid(0, j) = nextText();
         part = "values";
-        for (int i = 0; i < contents.records; ++i)
-            for (int j = 0; j < contents.fields; ++j)
-                contents.values(i, j) = reader.next().text;
+        for (int i = 1; i <= contents.records; ++i)
+            for (int j = 1; j <= contents.fields; ++j)
+                grid(i, j) = nextText();
     } catch (const ItemError&) {
         fail(error, std::string("the file ends before all ") + part + " were read");
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        fail(error, notEnoughMemory(records, fields));
+        return std::nullopt;
+    } catch (const std::length_error&) {
+        fail(error, notEnoughMemory(records, fields));
         return std::nullopt;
     }
     return contents;
@@ -141,8 +151,18 @@ std::optional<Contents> read(const QString& path, QString* error)
     QString why;
     std::string reason;
     std::optional<Contents> contents;
-    if (!TextFile::withText(
-            path, [&](std::string_view text) { contents = parse(text, &reason); }, &why)) {
+    bool read = false;
+    try {
+        read = TextFile::withText(
+            path,
+            [&](std::string_view text, const TextFile::Progress& progress) {
+                contents = parse(text, &reason, progress);
+            },
+            &why);
+    } catch (const std::bad_alloc&) {
+        why = QStringLiteral("not enough memory to read it");
+    }
+    if (!read) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, why);
         return std::nullopt;

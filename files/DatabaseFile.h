@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TextFile.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -19,15 +20,13 @@ namespace DatabaseFile {
 struct Contents {
     int records = 0; // R
     int fields = 0;  // F
-    // Entry i is record i (1 .. R); entry 0 is unused and empty, so the size is R + 1.
-    std::vector<std::string> recordIds;
-    // Entry j is field j (1 .. F); entry 0 is unused and empty, so the size is F + 1.
-    std::vector<std::string> fieldNames;
-    // R x F: values(i - 1, j - 1) is field j of record i.
-    TextTable values;
+    // The console layout, (R + 1) x (F + 1): field j's name at (0, j), record i's identifier at
+    // (i, 0), its value of field j at (i, j); the corner empty. Read straight into this layout, so
+    // a load holds each cell once.
+    TextTable grid;
 
-    // The console layout, (R + 1) x (F + 1): names in row 0, identifiers in column 0, corner empty.
-    TextTable toGrid() const;
+    const std::string& recordId(int i) const { return grid(i, 0); }
+    const std::string& fieldName(int j) const { return grid(0, j); }
 };
 
 // The file's bytes for a console grid of Rows x Cols cells (row 0 names, column 0 identifiers).
@@ -40,7 +39,9 @@ bool write(const QString& path, const TextTable& grid, QString* error = nullptr)
 // Reads exactly R x F values; items after the last value are ignored. Counts that are not whole
 // numbers, negative, or more than the text could hold, and too few items, fail with *error set
 // and nothing allocated for the counts.
-std::optional<Contents> parse(std::string_view text, std::string* error = nullptr);
+// progress, when given, hears now and then how far the reading has come.
+std::optional<Contents> parse(std::string_view text, std::string* error = nullptr,
+                              const TextFile::Progress& progress = {});
 
 // Reads and decodes (UTF-8, else Windows-1252) the file, then parses it. *error names the file
 // and the reason.

@@ -18,10 +18,9 @@ std::optional<double> numberOf(const QString& answer)
     return v;
 }
 
-const std::string& entryOr(const std::vector<std::string>& from, int k)
+const std::string& entryOr(const NameArray& from, int k)
 {
-    static const std::string empty;
-    return k >= 0 && k < static_cast<int>(from.size()) ? from[static_cast<std::size_t>(k)] : empty;
+    return from.valueOr(static_cast<std::size_t>(std::max(k, 0)));
 }
 
 } // namespace
@@ -76,13 +75,9 @@ TextTable enteredMatrix(const WorkingState& s, int records, int fields)
     return entered;
 }
 
-std::vector<std::string> entries(const std::vector<std::string>& from, int count)
+std::vector<std::string> entries(const NameArray& from, int count)
 {
-    std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    for (int k = 1; k <= count; ++k)
-        out.push_back(entryOr(from, k));
-    return out;
+    return from.slice(1, static_cast<std::size_t>(std::max(count, 0)));
 }
 
 } // namespace tabrix::KeyboardEntry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NameArray.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ TextTable enteredMatrix(const WorkingState& s, int records, int fields);
 
 // Entries 1 .. count of an identifier or name array, as the hidden name lists take them; entries
 // the array does not have are empty.
-std::vector<std::string> entries(const std::vector<std::string>& from, int count);
+std::vector<std::string> entries(const NameArray& from, int count);
 
 } // namespace KeyboardEntry
 

@@ -2,6 +2,7 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
+#include "core/ConsoleData.h"
 #include "core/Navigation.h"
 #include "files/AccessReader.h"
 #include "files/DatabaseFile.h"
@@ -15,6 +16,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace tabrix {
 
@@ -33,7 +37,8 @@ void clearChooserOptions(App& app, const QStringList& names)
     app.navigation().clearChooserOptions(names);
 }
 
-// The clipboards outlive the matrix: a load only makes room, it never empties them.
+// The clipboards outlive the matrix: a load only makes room, it never empties them. The room
+// costs nothing until something is copied into it.
 void growClipboards(WorkingState& s, int rows, int cols)
 {
     if (s.ColumnClip.size() < static_cast<std::size_t>(rows))
@@ -42,13 +47,90 @@ void growClipboards(WorkingState& s, int rows, int cols)
         s.RowClip.resize(static_cast<std::size_t>(cols));
 }
 
-std::vector<std::string> from(const std::vector<std::string>& v, std::size_t first, std::size_t count)
+QString outOfMemory(const QString& path)
 {
-    std::vector<std::string> out;
-    out.reserve(count);
-    for (std::size_t k = first; k < first + count; ++k)
-        out.push_back(k < v.size() ? v[k] : std::string());
-    return out;
+    return QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path);
+}
+
+// Everything a database text file load keeps, made before any of it replaces what is there, so
+// running out of memory on the way leaves the matrix and the working state as they were.
+struct LoadedGrid {
+    int records = 0;
+    int fields = 0;
+    TextTable grid;
+    // The as-loaded copy shares the grid's store until either is written.
+    TextTable copy;
+    NameArray recordIds;
+    NameArray fieldNames;
+};
+
+std::optional<LoadedGrid> prepareLoad(DatabaseFile::Contents contents, const std::string& corner,
+                                      const QString& path, QString* error)
+{
+    try {
+        LoadedGrid l;
+        l.records = contents.records;
+        l.fields = contents.fields;
+        l.grid = std::move(contents.grid);
+        l.grid(0, 0) = corner; // the corner is not part of the file
+        // The identifiers and names as the grid holds them (entry 0 is the corner, which nothing
+        // reads), and the values at (1 .. records, 1 .. fields) as in the grid: all three share
+        // the grid's store. Restore takes the names from RecordIds and FieldNames.
+        l.recordIds = NameArray::down(l.grid, static_cast<std::size_t>(l.records) + 2);
+        l.fieldNames = NameArray::across(l.grid, static_cast<std::size_t>(l.fields) + 2);
+        l.copy = l.grid;
+        l.copy.resize(l.records + 2, l.fields + 2);
+        return l;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    *error = outOfMemory(path);
+    return std::nullopt;
+}
+
+// Puts a prepared load in place. When the console cannot take it (its views run out of memory),
+// the matrix, the name lists and the working state go back to what they were and it says false.
+bool commitLoad(App& app, ConsoleData& console, LoadedGrid l)
+{
+    WorkingState& s = app.state;
+    Matrix& m = console.matrix;
+    try {
+        growClipboards(s, l.records + 1, l.fields + 1); // more room only: nothing to undo
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // Copies that share their stores: keeping them costs nothing.
+    const TextTable previous = m.table();
+    const ConsoleData::Names names = console.names();
+    const int row = m.Row();
+    const int col = m.Col();
+    const bool changed = m.Changed();
+    const std::optional<int> rows = s.LoadedRows;
+    const std::optional<int> fields = s.LoadedFields;
+    auto swapState = [&] {
+        std::swap(s.RecordIds, l.recordIds);
+        std::swap(s.FieldNames, l.fieldNames);
+        std::swap(s.LoadedMatrix, l.copy);
+    };
+    swapState();
+    s.LoadedRows = l.records;
+    s.LoadedFields = l.fields;
+    try {
+        console.setNamesFromGrid(l.grid, l.records, l.fields);
+        m.assign(std::move(l.grid));
+        m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
+    } catch (const std::bad_alloc&) {
+        swapState();
+        s.LoadedRows = rows;
+        s.LoadedFields = fields;
+        console.setNames(names);
+        m.assign(previous);
+        m.setCurrent(row, col);
+        m.setChanged(changed);
+        return false;
+    }
+    m.setChanged(false);
+    return true;
 }
 
 void unloadChooser(App& app)
@@ -120,7 +202,17 @@ void loadDatabaseFile(App& app)
         BusyCursor::Scope busy(app.services.busy);
         contents = DatabaseFile::read(*path, &error);
     }
-    if (!contents) {
+    std::optional<LoadedGrid> loaded;
+    if (contents) {
+        BusyCursor::Scope busy(app.services.busy);
+        loaded = prepareLoad(std::move(*contents), console->matrix.cell(0, 0), *path, &error);
+        contents.reset();
+    }
+    if (loaded && !commitLoad(app, *console, std::move(*loaded))) {
+        loaded.reset();
+        error = outOfMemory(*path);
+    }
+    if (!loaded) {
         app.services.dialogs.messageWithDetails(QStringLiteral("Input file not prepared for Tabrix"),
                                                 QStringLiteral("Unrecoverable Error"),
                                                 Dialogs::Icon::Critical, Dialogs::Buttons::OK, error);
@@ -131,35 +223,6 @@ void loadDatabaseFile(App& app)
         app.navigation().showChooser();
         return;
     }
-
-    BusyCursor::Scope busy(app.services.busy);
-    const int R = contents->records;
-    const int F = contents->fields;
-    s.LoadedRows = R;
-    s.LoadedFields = F;
-
-    TextTable grid = contents->toGrid();
-    Matrix& m = console->matrix;
-    grid(0, 0) = m.cell(0, 0); // the corner is not part of the file
-
-    s.RecordIds = std::move(contents->recordIds);
-    s.RecordIds.resize(static_cast<std::size_t>(R) + 2);
-    s.FieldNames = std::move(contents->fieldNames);
-    s.FieldNames.resize(static_cast<std::size_t>(F) + 2);
-    s.LoadedMatrix = TextTable(R + 2, F + 2);
-    for (int i = 1; i <= R; ++i)
-        for (int j = 1; j <= F; ++j)
-            s.LoadedMatrix(i, j) = std::move(contents->values(i - 1, j - 1));
-    growClipboards(s, R + 1, F + 1);
-
-    console->setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R)));
-    console->setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(F)));
-    {
-        Matrix::Batch batch(m);
-        m.assign(std::move(grid));
-        m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
-    }
-    m.setChanged(false);
     s.NewDatabase = false;
     s.LastLoad = LoadKind::DatabaseFile;
     app.navigation().showConsole();
@@ -182,7 +245,11 @@ void importDelimited(App& app, DelimitedOption option)
     QString error;
     if (path) {
         BusyCursor::Scope busy(app.services.busy);
-        table = DelimitedImport::read(*path, settings.parse, &error);
+        try {
+            table = DelimitedImport::read(*path, settings.parse, &error);
+        } catch (const std::bad_alloc&) {
+            error = outOfMemory(*path);
+        }
     }
     if (!table) {
         app.services.dialogs.messageWithDetails(QStringLiteral(" Input ASCII File Error"),
@@ -287,8 +354,8 @@ void importAccess(App& app, const std::optional<TextTable>& read)
     growClipboards(s, R + 1, C + 1);
 
     ConsoleData& console = app.console();
-    console.setRecordNames(from(s.RecordIds, 1, static_cast<std::size_t>(R - 1)));
-    console.setFieldNames(from(s.FieldNames, 1, static_cast<std::size_t>(C - 1)));
+    console.setRecordNames(s.RecordIds.slice(1, static_cast<std::size_t>(R - 1)));
+    console.setFieldNames(s.FieldNames.slice(1, static_cast<std::size_t>(C - 1)));
     Matrix& m = console.matrix;
     {
         Matrix::Batch batch(m);

@@ -64,8 +64,8 @@ TEST(ClipboardOps, RefusedOperationsLeaveTheStores)
     EXPECT_EQ(ClipboardOps::cutMarkedRecord(one, s).messages, Messages{M::cannotDeleteLastRow()});
     EXPECT_EQ(ClipboardOps::cutMarkedField(one, s).messages, Messages{M::cannotDeleteLastColumn()});
     EXPECT_EQ(linesOf(one), (Lines{"|F1", "A|a1"}));
-    EXPECT_EQ(s.RowClip, (std::vector<std::string>{"r0", "r1"}));
-    EXPECT_EQ(s.ColumnClip, (std::vector<std::string>{"c0", "c1"}));
+    EXPECT_EQ(s.RowClip, (NameArray{"r0", "r1"}));
+    EXPECT_EQ(s.ColumnClip, (NameArray{"c0", "c1"}));
     EXPECT_EQ(linesOf(m), linesOf(sampleMatrix()));
 }
 

@@ -61,9 +61,9 @@ TEST_F(ConsoleTest, AVeryLongCellIsDrawnCutAndSavedWhole)
     QString error;
     const std::optional<DatabaseFile::Contents> back = DatabaseFile::read(path, &error);
     ASSERT_TRUE(back) << error.toStdString();
-    EXPECT_EQ(back->values(1, 1), text);
-    EXPECT_EQ(back->fieldNames.at(3), "F" + text);
-    EXPECT_EQ(back->recordIds.at(4), "R" + text);
+    EXPECT_EQ(back->grid(2, 2), text);
+    EXPECT_EQ(back->fieldName(3), "F" + text);
+    EXPECT_EQ(back->recordId(4), "R" + text);
 }
 
 } // namespace

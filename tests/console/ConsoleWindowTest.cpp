@@ -374,10 +374,10 @@ TEST_F(ConsoleTest, NameListsHoldRecordAndFieldNames)
 {
     console->setRecordNames({"10", "20", "30"});
     console->setFieldNames({"Price", ""});
-    auto items = [](QListWidget* list) {
+    auto items = [](QListView* list) {
         QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            out << list->model()->index(i, 0).data().toString();
         return out;
     };
     auto entries = [](QComboBox* combo) {
@@ -386,12 +386,12 @@ TEST_F(ConsoleTest, NameListsHoldRecordAndFieldNames)
             out << combo->itemText(i);
         return out;
     };
-    EXPECT_EQ(items(control<QListWidget>("List1")), QStringList({"10", "20", "30"}));
+    EXPECT_EQ(items(control<QListView>("List1")), QStringList({"10", "20", "30"}));
     EXPECT_EQ(entries(control<QComboBox>("cboCInput")), QStringList({"10", "20", "30"}));
-    EXPECT_EQ(items(control<QListWidget>("List2")), QStringList({"Price", ""}));
+    EXPECT_EQ(items(control<QListView>("List2")), QStringList({"Price", ""}));
     EXPECT_EQ(entries(control<QComboBox>("cboCDests")), QStringList({"Price", ""}));
     console->setRecordNames({"A"});
-    EXPECT_EQ(items(control<QListWidget>("List1")), QStringList({"A"}));
+    EXPECT_EQ(items(control<QListView>("List1")), QStringList({"A"}));
 }
 
 } // namespace

@@ -70,12 +70,12 @@ TEST(ConsoleData, HiddenNameListsAreShownByTheConsolesHiddenControls)
     Form1* console = t.app.forms.get<Form1>();
     data.setRecordNames({"10", "20"});
     data.appendChoices({"30"}, {"C"});
-    auto* list1 = console->findChild<QListWidget*>("List1");
+    auto* list1 = console->findChild<QListView*>("List1");
     ASSERT_NE(list1, nullptr);
-    EXPECT_EQ(list1->count(), 2);
+    EXPECT_EQ(list1->model()->rowCount(), 2);
     EXPECT_EQ(entries(console->findChild<QComboBox*>("cboCInput")), QStringList({"10", "20", "30"}));
     EXPECT_EQ(entries(console->findChild<QComboBox*>("cboCDests")), QStringList({"C"}));
-    EXPECT_EQ(data.recordChoices(), QStringList({"10", "20", "30"}));
+    EXPECT_EQ(data.recordChoices().names(), QStringList({"10", "20", "30"}));
 }
 
 // A stand-in tool window with the shared controls of the random-sets window.

@@ -29,9 +29,9 @@ TEST(DatabaseFile, WritesTheTenLineExampleByteForByte)
     ASSERT_TRUE(contents) << error;
     EXPECT_EQ(contents->records, 2);
     EXPECT_EQ(contents->fields, 2);
-    EXPECT_EQ(contents->recordIds, (std::vector<std::string>{"", "A1", "B2"}));
-    EXPECT_EQ(contents->fieldNames, (std::vector<std::string>{"", "Price", "Qty"}));
-    EXPECT_EQ(contents->values, tableOf({{"3.5", "10"}, {"4", ""}}));
+    EXPECT_EQ(contents->grid, priceQty()) << dump(contents->grid);
+    EXPECT_EQ(contents->recordId(2), "B2");
+    EXPECT_EQ(contents->fieldName(1), "Price");
 }
 
 TEST(DatabaseFile, SavedMatricesLoadBackWhateverTheirShapeAndTexts)
@@ -56,7 +56,7 @@ TEST(DatabaseFile, SavedMatricesLoadBackWhateverTheirShapeAndTexts)
         ASSERT_TRUE(contents) << name << ": " << error.toStdString();
         EXPECT_EQ(contents->records, grid.rows() - 1) << name;
         EXPECT_EQ(contents->fields, grid.cols() - 1) << name;
-        EXPECT_EQ(contents->toGrid(), grid) << name << "\n" << dump(contents->toGrid());
+        EXPECT_EQ(contents->grid, grid) << name << "\n" << dump(contents->grid);
     }
 }
 
@@ -66,21 +66,21 @@ TEST(DatabaseFile, CornerIsNotStored)
     grid(0, 0) = "corner";
     const auto contents = DatabaseFile::parse(DatabaseFile::format(grid));
     ASSERT_TRUE(contents);
-    EXPECT_EQ(contents->toGrid(), priceQty());
+    EXPECT_EQ(contents->grid, priceQty());
 }
 
 TEST(DatabaseFile, ReadsItemsSharingLinesIgnoresTrailingItemsAndOldEncoding)
 {
     auto one = DatabaseFile::parse("1,2\n\"r\",\"a\",b  ,\"x\",  7\n\"extra\"\n\"more\"\n");
     ASSERT_TRUE(one);
-    EXPECT_EQ(one->toGrid(), tableOf({{"", "a", "b"}, {"r", "x", "7"}}));
+    EXPECT_EQ(one->grid, tableOf({{"", "a", "b"}, {"r", "x", "7"}}));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.txt"));
     writeBytes(path, QByteArray("1\r\n1\r\n\"Caf\xE9\"\r\n\"Pr\xEAt\"\r\n\"\x80 3\"\r\n"));
     const auto old = DatabaseFile::read(path);
     ASSERT_TRUE(old);
-    EXPECT_EQ(old->toGrid(), tableOf({{"", "Prêt"}, {"Café", "€ 3"}}));
+    EXPECT_EQ(old->grid, tableOf({{"", "Prêt"}, {"Café", "€ 3"}}));
 }
 
 TEST(DatabaseFile, RefusesFilesNotMadeForIt)

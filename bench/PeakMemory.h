@@ -1,0 +1,11 @@
+#pragma once
+
+#include <sys/resource.h>
+
+// The process's peak resident memory so far, in MiB.
+inline double peakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}

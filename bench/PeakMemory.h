@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+namespace tabrix {
+
 // The process's peak resident memory so far, in MiB.
 inline double peakMb()
 {
@@ -9,3 +11,5 @@ inline double peakMb()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
 }
+
+} // namespace tabrix

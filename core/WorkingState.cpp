@@ -28,10 +28,6 @@ std::string text(const std::string& v)
 {
     return v;
 }
-std::string text(const std::vector<std::string>& v)
-{
-    return std::to_string(v.size());
-}
 std::string text(const NameArray& v)
 {
     return std::to_string(v.size());

@@ -7,6 +7,7 @@
 #include "files/AccessReader.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
+#include "files/LoadPlan.h"
 #include "files/frmInput.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <new>
-#include <stdexcept>
 #include <utility>
 
 namespace tabrix {
@@ -37,55 +37,9 @@ void clearChooserOptions(App& app, const QStringList& names)
     app.navigation().clearChooserOptions(names);
 }
 
-// The clipboards outlive the matrix: a load only makes room, it never empties them. The room
-// costs nothing until something is copied into it.
-void growClipboards(WorkingState& s, int rows, int cols)
-{
-    if (s.ColumnClip.size() < static_cast<std::size_t>(rows))
-        s.ColumnClip.resize(static_cast<std::size_t>(rows));
-    if (s.RowClip.size() < static_cast<std::size_t>(cols))
-        s.RowClip.resize(static_cast<std::size_t>(cols));
-}
-
 QString outOfMemory(const QString& path)
 {
     return QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path);
-}
-
-// Everything a database text file load keeps, made before any of it replaces what is there, so
-// running out of memory on the way leaves the matrix and the working state as they were.
-struct LoadedGrid {
-    int records = 0;
-    int fields = 0;
-    TextTable grid;
-    // The as-loaded copy shares the grid's store until either is written.
-    TextTable copy;
-    NameArray recordIds;
-    NameArray fieldNames;
-};
-
-std::optional<LoadedGrid> prepareLoad(DatabaseFile::Contents contents, const std::string& corner,
-                                      const QString& path, QString* error)
-{
-    try {
-        LoadedGrid l;
-        l.records = contents.records;
-        l.fields = contents.fields;
-        l.grid = std::move(contents.grid);
-        l.grid(0, 0) = corner; // the corner is not part of the file
-        // The identifiers and names as the grid holds them (entry 0 is the corner, which nothing
-        // reads), and the values at (1 .. records, 1 .. fields) as in the grid: all three share
-        // the grid's store. Restore takes the names from RecordIds and FieldNames.
-        l.recordIds = NameArray::down(l.grid, static_cast<std::size_t>(l.records) + 2);
-        l.fieldNames = NameArray::across(l.grid, static_cast<std::size_t>(l.fields) + 2);
-        l.copy = l.grid;
-        l.copy.resize(l.records + 2, l.fields + 2);
-        return l;
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    *error = outOfMemory(path);
-    return std::nullopt;
 }
 
 // Puts a prepared load in place. When the console cannot take it (its views run out of memory),
@@ -105,24 +59,13 @@ bool commitLoad(App& app, ConsoleData& console, LoadedGrid l)
     const int row = m.Row();
     const int col = m.Col();
     const bool changed = m.Changed();
-    const std::optional<int> rows = s.LoadedRows;
-    const std::optional<int> fields = s.LoadedFields;
-    auto swapState = [&] {
-        std::swap(s.RecordIds, l.recordIds);
-        std::swap(s.FieldNames, l.fieldNames);
-        std::swap(s.LoadedMatrix, l.copy);
-    };
-    swapState();
-    s.LoadedRows = l.records;
-    s.LoadedFields = l.fields;
+    enterLoadedGrid(s, l);
     try {
         console.setNamesFromGrid(l.grid, l.records, l.fields);
         m.assign(std::move(l.grid));
         m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
     } catch (const std::bad_alloc&) {
-        swapState();
-        s.LoadedRows = rows;
-        s.LoadedFields = fields;
+        leaveLoadedGrid(s, l);
         console.setNames(names);
         m.assign(previous);
         m.setCurrent(row, col);
@@ -205,8 +148,10 @@ void loadDatabaseFile(App& app)
     std::optional<LoadedGrid> loaded;
     if (contents) {
         BusyCursor::Scope busy(app.services.busy);
-        loaded = prepareLoad(std::move(*contents), console->matrix.cell(0, 0), *path, &error);
+        loaded = prepareDatabaseLoad(std::move(*contents), console->matrix.cell(0, 0));
         contents.reset();
+        if (!loaded)
+            error = outOfMemory(*path);
     }
     if (loaded && !commitLoad(app, *console, std::move(*loaded))) {
         loaded.reset();
@@ -259,13 +204,7 @@ void importDelimited(App& app, DelimitedOption option)
         return;
     }
 
-    const int rows = table->rows();
-    const int cols = table->cols();
-    s.LoadedRows = rows;
-    s.LoadedFields = cols - 1;
-    s.LoadedMatrix = *table;
-    s.LoadedMatrix.resize(rows + 1, cols + 1);
-    growClipboards(s, rows + 1, cols + 1);
+    enterDelimitedLoad(s, *table);
 
     Matrix& m = app.matrix();
     {
@@ -327,31 +266,9 @@ void importAccess(App& app, const std::optional<TextTable>& read)
     }
     const TextTable& source = read ? *read : kEmptySource;
     WorkingState& s = app.state;
-    const int R = std::max(1, source.rows());
-    const int C = std::max(1, source.cols());
-    s.LoadedRows = R;
-    s.LoadedFields = C;
-
-    auto named = [](const std::string& text) { return text.empty() ? std::string("[...]") : text; };
-    s.RecordIds.assign(static_cast<std::size_t>(R) + 2, std::string());
-    s.FieldNames.assign(static_cast<std::size_t>(C) + 2, std::string());
-    s.WorkCount = R - 1;
-    for (int i = 0; i < R; ++i)
-        s.RecordIds[static_cast<std::size_t>(i)] = named(source.valueOr(i, 0));
-    s.WorkCount = C - 1;
-    for (int j = 0; j < C; ++j)
-        s.FieldNames[static_cast<std::size_t>(j)] = named(source.valueOr(0, j));
-
-    // Row 0 as the source shows it; the records without their column 0.
-    TextTable grid(R, C);
-    for (int j = 0; j < C; ++j)
-        grid(0, j) = source.valueOr(0, j);
-    for (int i = 1; i < R; ++i)
-        for (int j = 1; j < C; ++j)
-            grid(i, j) = source.valueOr(i, j);
-    s.LoadedMatrix = grid;
-    s.LoadedMatrix.resize(R + 2, C + 2);
-    growClipboards(s, R + 1, C + 1);
+    TextTable grid = enterAccessLoad(s, source);
+    const int R = *s.LoadedRows;
+    const int C = *s.LoadedFields;
 
     ConsoleData& console = app.console();
     console.setRecordNames(s.RecordIds.slice(1, static_cast<std::size_t>(R - 1)));

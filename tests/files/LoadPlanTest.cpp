@@ -1,0 +1,299 @@
+#include "files/LoadPlan.h"
+#include "files/DatabaseFile.h"
+#include "files/DelimitedImport.h"
+#include "tests/files/FileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tabrix {
+
+namespace {
+
+enum class Source { DatabaseFile, Delimited, Access };
+
+struct LoadCase {
+    const char* name;
+    Source source;
+    std::string text; // the file's text (database file, delimited file)
+    TextTable table;  // the Access table
+    // What the load leaves.
+    int loadedRows;
+    int loadedFields;
+    int copyRows; // LoadedMatrix
+    int copyCols;
+    int gridRows; // the console grid
+    int gridCols;
+    std::vector<std::string> recordIds;
+    std::vector<std::string> fieldNames;
+    std::size_t columnClip;
+    std::size_t rowClip;
+    // One value of the as-loaded copy.
+    int probeRow;
+    int probeCol;
+    std::string probe;
+};
+
+std::vector<std::string> entries(const NameArray& names)
+{
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        out.push_back(names[k]);
+    return out;
+}
+
+// A working state left by an earlier load: names and clipboard room of its own.
+WorkingState earlierState()
+{
+    WorkingState s;
+    s.RecordIds = NameArray({"old id"});
+    s.FieldNames = NameArray({"old name"});
+    s.ColumnClip.resize(3);
+    s.RowClip.resize(3);
+    return s;
+}
+
+const std::string kPrices =
+    "2\r\n2\r\n\"A1\"\r\n\"B2\"\r\n\"Price\"\r\n\"Qty\"\r\n\"3.5\"\r\n\"10\"\r\n\"4\"\r\n\"\"\r\n";
+
+TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
+{
+    const std::vector<LoadCase> cases = {
+        {"database file 2 x 2",
+         Source::DatabaseFile,
+         kPrices,
+         {},
+         2,
+         2,
+         4,
+         4,
+         3,
+         3,
+         {"corner", "A1", "B2", ""},
+         {"corner", "Price", "Qty", ""},
+         3,
+         3,
+         1,
+         1,
+         "3.5"},
+        {"database file 1 x 3",
+         Source::DatabaseFile,
+         "1\n3\n\"R\"\n\"a\"\n\"b\"\n\"c\"\n\"1\"\n\"2\"\n\"3\"\n",
+         {},
+         1,
+         3,
+         3,
+         5,
+         2,
+         4,
+         {"corner", "R", ""},
+         {"corner", "a", "b", "c", ""},
+         3,
+         3,
+         1,
+         3,
+         "3"},
+        {"database file without records",
+         Source::DatabaseFile,
+         "0\n2\n\"a\"\n\"b\"\n",
+         {},
+         0,
+         2,
+         2,
+         4,
+         1,
+         3,
+         {"corner", ""},
+         {"corner", "a", "b", ""},
+         3,
+         3,
+         0,
+         2,
+         "b"},
+        {"delimited 1 x 1",
+         Source::Delimited,
+         "x",
+         {},
+         1,
+         0,
+         2,
+         2,
+         1,
+         1,
+         {"old id"},
+         {"old name"},
+         3,
+         3,
+         0,
+         0,
+         "x"},
+        {"delimited ragged",
+         Source::Delimited,
+         "Name,Price,Qty\nA1,3.5\nB2\n",
+         {},
+         3,
+         2,
+         4,
+         4,
+         3,
+         3,
+         {"old id"},
+         {"old name"},
+         4,
+         4,
+         1,
+         1,
+         "3.5"},
+        {"delimited one column",
+         Source::Delimited,
+         "a\nb\nc\nd\ne\n",
+         {},
+         5,
+         0,
+         6,
+         2,
+         5,
+         1,
+         {"old id"},
+         {"old name"},
+         6,
+         3,
+         4,
+         0,
+         "e"},
+        {"Access table",
+         Source::Access,
+         "",
+         tableOf({{"", "OrderID", "Customer"}, {"", "10248", "VINET"}, {"", "10249", ""}}),
+         3,
+         3,
+         5,
+         5,
+         3,
+         3,
+         {"[...]", "[...]", "[...]", "", ""},
+         {"[...]", "OrderID", "Customer", "", ""},
+         4,
+         4,
+         1,
+         2,
+         "VINET"},
+        {"Access table with identifiers",
+         Source::Access,
+         "",
+         tableOf({{"#", "Name"}, {"r1", "x"}}),
+         2,
+         2,
+         4,
+         4,
+         2,
+         2,
+         {"#", "r1", "", ""},
+         {"#", "Name", "", ""},
+         3,
+         3,
+         1,
+         1,
+         "x"},
+        {"empty Access table",
+         Source::Access,
+         "",
+         TextTable(),
+         1,
+         1,
+         3,
+         3,
+         1,
+         1,
+         {"[...]", "", ""},
+         {"[...]", "", ""},
+         3,
+         3,
+         0,
+         0,
+         ""},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkingState s = earlierState();
+        TextTable grid;
+        if (c.source == Source::DatabaseFile) {
+            std::string error;
+            auto contents = DatabaseFile::parse(c.text, &error);
+            ASSERT_TRUE(contents) << error;
+            auto loaded = prepareDatabaseLoad(std::move(*contents), "corner");
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->records, c.loadedRows);
+            EXPECT_EQ(loaded->fields, c.loadedFields);
+            enterLoadedGrid(s, *loaded);
+            grid = loaded->grid;
+            EXPECT_EQ(grid(0, 0), "corner");
+        } else if (c.source == Source::Delimited) {
+            std::string error;
+            auto table = DelimitedImport::parse(c.text, DelimitedImport::ascii(), &error);
+            ASSERT_TRUE(table) << error;
+            enterDelimitedLoad(s, *table);
+            grid = *table;
+        } else {
+            grid = enterAccessLoad(s, c.table);
+        }
+        EXPECT_EQ(s.LoadedRows, c.loadedRows);
+        EXPECT_EQ(s.LoadedFields, c.loadedFields);
+        EXPECT_EQ(s.LoadedMatrix.rows(), c.copyRows);
+        EXPECT_EQ(s.LoadedMatrix.cols(), c.copyCols);
+        EXPECT_EQ(grid.rows(), c.gridRows);
+        EXPECT_EQ(grid.cols(), c.gridCols);
+        EXPECT_EQ(entries(s.RecordIds), c.recordIds);
+        EXPECT_EQ(entries(s.FieldNames), c.fieldNames);
+        EXPECT_EQ(s.ColumnClip.size(), c.columnClip);
+        EXPECT_EQ(s.RowClip.size(), c.rowClip);
+        EXPECT_EQ(s.LoadedMatrix.valueOr(c.probeRow, c.probeCol), c.probe);
+        // The copy holds the grid as loaded, and nothing beyond it.
+        for (int r = 0; r < s.LoadedMatrix.rows(); ++r)
+            for (int col = 0; col < s.LoadedMatrix.cols(); ++col)
+                ASSERT_EQ(s.LoadedMatrix(r, col), grid.valueOr(r, col)) << r << "," << col << "\n"
+                                                                        << dump(grid);
+    }
+}
+
+// The records of an Access table lose their column 0; the names show what the table left empty.
+TEST(LoadPlan, AnAccessGridKeepsRowZeroAndDropsTheRecordsColumnZero)
+{
+    WorkingState s;
+    const TextTable grid = enterAccessLoad(s, tableOf({{"c", "F1", ""}, {"r1", "a", "b"}, {"", "c", "d"}}));
+    EXPECT_EQ(grid, tableOf({{"c", "F1", ""}, {"", "a", "b"}, {"", "c", "d"}})) << dump(grid);
+    EXPECT_EQ(entries(s.RecordIds), std::vector<std::string>({"c", "r1", "[...]", "", ""}));
+    EXPECT_EQ(entries(s.FieldNames), std::vector<std::string>({"c", "F1", "[...]", "", ""}));
+}
+
+// A load the console cannot take goes back out of the working state, which is then as it was.
+TEST(LoadPlan, LeavingADatabaseLoadPutsBackWhatWasThere)
+{
+    WorkingState s = earlierState();
+    s.LoadedRows = 7;
+    s.LoadedFields.reset();
+    s.LoadedMatrix = tableOf({{"before"}});
+    auto contents = DatabaseFile::parse(kPrices);
+    ASSERT_TRUE(contents);
+    auto loaded = prepareDatabaseLoad(std::move(*contents), "");
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->copy.sharesStorageWith(loaded->grid));
+    EXPECT_TRUE(loaded->recordIds.sharesStorageWith(loaded->grid));
+
+    enterLoadedGrid(s, *loaded);
+    EXPECT_EQ(s.LoadedRows, 2);
+    EXPECT_EQ(s.LoadedFields, 2);
+    EXPECT_EQ(s.RecordIds[1], "A1");
+    leaveLoadedGrid(s, *loaded);
+    EXPECT_EQ(s.LoadedRows, 7);
+    EXPECT_FALSE(s.LoadedFields.has_value());
+    EXPECT_EQ(s.LoadedMatrix, tableOf({{"before"}}));
+    EXPECT_EQ(entries(s.RecordIds), std::vector<std::string>({"old id"}));
+    EXPECT_EQ(entries(s.FieldNames), std::vector<std::string>({"old name"}));
+}
+
+} // namespace
+
+} // namespace tabrix

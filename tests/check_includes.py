@@ -7,6 +7,8 @@
 - A window file reaches another subsystem's windows only through core/ (the registry and
   navigation) or app/: it includes no window header of another subsystem folder.
 - No folders include each other, directly or round a circle.
+- Every source of the program is in namespace tabrix (a program's main says `using namespace
+  tabrix` instead).
 
 Usage: check_includes.py SOURCE_DIR. Prints every breach and the include counts between folders.
 """
@@ -16,6 +18,7 @@ import sys
 
 FOLDERS = ["app", "base", "core", "startup", "files", "console", "query", "tools", "help", "platform"]
 SUBSYSTEMS = {"startup", "files", "console", "query", "tools", "help"}
+NAMESPACE = re.compile(r"^namespace tabrix(::\w+)* \{", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = re.compile(r"target_sources\(\s*(tabrix_logic|tabrix_forms)\s+PRIVATE([^)]*)\)", re.S)
 
@@ -47,6 +50,10 @@ def is_logic(path, lib):
 ROOT = pathlib.Path(".")
 
 
+def in_namespace(text):
+    return NAMESPACE.search(text) is not None or "using namespace tabrix;" in text
+
+
 def is_platform_interface(path):
     return path.startswith("platform/") and not path.split("/")[-1].startswith("Qt")
 
@@ -72,7 +79,10 @@ def main():
             if f.suffix not in (".h", ".cpp"):
                 continue
             path = f.relative_to(root).as_posix()
-            for line in f.read_text(errors="replace").splitlines():
+            text = f.read_text(errors="replace")
+            if not in_namespace(text):
+                breaches.append(f"{path}: outside namespace tabrix")
+            for line in text.splitlines():
                 m = INCLUDE.match(line)
                 if not m:
                     continue
@@ -95,6 +105,9 @@ def main():
                         breaches.append(f"{path}: logic includes {target}")
                 elif folder != "app" and to in SUBSYSTEMS and to != folder and is_window(root, target):
                     breaches.append(f"{path}: window includes another subsystem's window {target}")
+    for f in sorted((root / "install").rglob("*")):
+        if f.suffix in (".h", ".cpp") and not in_namespace(f.read_text(errors="replace")):
+            breaches.append(f"{f.relative_to(root).as_posix()}: outside namespace tabrix")
     # Circles between folders.
     graph = {}
     for a, b in counts:

@@ -58,14 +58,14 @@ protected:
         f.write(bytes);
         return path;
     }
-    void load(const QString& path)
+    void load(const QString& path, const char* option = "optFileSelect")
     {
         if (!t.app.forms.isLoaded<frmIntro>())
             t.dialogs.answerButton(Dialogs::Button::OK);
         frmIntro* chooser = t.app.forms.get<frmIntro>();
         chooser->show();
         t.dialogs.answerFile(path);
-        chooser->findChild<QRadioButton*>(QStringLiteral("optFileSelect"))->click();
+        chooser->findChild<QRadioButton*>(QString::fromLatin1(option))->click();
         TestApp::settle();
     }
     Matrix& m() { return t.app.matrix(); }
@@ -151,6 +151,51 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
     }
     EXPECT_GE(failures, 1); // the cells read
     EXPECT_EQ(m().Cols(), kFields + 1);
+}
+
+// The same for a comma-delimited import: each failure gives the import's message with the reason,
+// and keeps the matrix, its fixed settings and the working state of the load before. (Its large
+// allocations are all made while reading: putting the table in place shares its cells.)
+TEST_F(LoadMemory, RunningOutOfMemoryInADelimitedImportKeepsThePreviousMatrix)
+{
+    load(write("prices.txt", kPriceFile));
+    m().setChanged(false);
+    const TextTable before = m().table();
+    const TextTable loadedBefore = t.app.state.LoadedMatrix;
+    const std::optional<int> rowsBefore = t.app.state.LoadedRows;
+
+    constexpr int kItems = 40; // a 40 x 40 table: the cells above the armed size
+    QByteArray text;
+    for (int r = 0; r < kItems; ++r)
+        text += QByteArray("x,").repeated(kItems) + "\r\n";
+    const QString path = write("square.txt", text);
+
+    int failures = 0;
+    for (int k = 1; k <= 50; ++k) {
+        t.dialogs.clear();
+        t.dialogs.setDefaultButtons(true);
+        seen = 0;
+        failAt = k;
+        load(path, "optASCIIIN");
+        failAt = 0;
+        const auto messages = t.dialogs.messages();
+        if (messages.empty())
+            break;
+        ++failures;
+        ASSERT_EQ(messages.size(), 1u) << "allocation " << k;
+        EXPECT_EQ(messages[0].text, " Input ASCII File Error");
+        EXPECT_TRUE(messages[0].details.contains("not enough memory")) << messages[0].details.toStdString();
+        EXPECT_EQ(m().table(), before) << "allocation " << k;
+        EXPECT_EQ(m().FixedRows(), 1);
+        EXPECT_FALSE(m().Changed());
+        EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
+        EXPECT_EQ(t.app.state.LoadedRows, rowsBefore) << "allocation " << k;
+        EXPECT_EQ(t.app.state.LastLoad, LoadKind::DatabaseFile);
+    }
+    EXPECT_GE(failures, 1);
+    EXPECT_EQ(m().Rows(), kItems);
+    EXPECT_EQ(m().Cols(), kItems);
+    EXPECT_EQ(t.app.state.LastLoad, LoadKind::Delimited);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -70,6 +71,33 @@ protected:
     }
     Matrix& m() { return t.app.matrix(); }
 
+    // Loads the file once for each large allocation, the k-th failing, until a load goes through;
+    // each failed try must have shown exactly one message, which check looks at with the rest.
+    // Gives how many tries failed.
+    int
+    failEachAllocationInTurn(const QString& path, const char* option,
+                             const std::function<void(int k, const ScriptedDialogs::Call& message)>& check)
+    {
+        int failures = 0;
+        for (int k = 1; k <= 50; ++k) {
+            t.dialogs.clear();
+            t.dialogs.setDefaultButtons(true);
+            seen = 0;
+            failAt = k;
+            load(path, option);
+            failAt = 0;
+            const auto messages = t.dialogs.messages();
+            if (messages.empty())
+                break;
+            ++failures;
+            EXPECT_EQ(messages.size(), 1u) << "allocation " << k;
+            EXPECT_TRUE(messages[0].details.contains("not enough memory"))
+                << messages[0].details.toStdString();
+            check(k, messages[0]);
+        }
+        return failures;
+    }
+
     TestApp t;
 };
 
@@ -123,32 +151,18 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
     wide += QByteArray(2 * kFields, ',');
     const QString widePath = write("wide.txt", wide);
 
-    int failures = 0;
-    for (int k = 1; k <= 50; ++k) {
-        t.dialogs.clear();
-        t.dialogs.setDefaultButtons(true);
-        seen = 0;
-        failAt = k;
-        load(widePath);
-        failAt = 0;
-        const auto messages = t.dialogs.messages();
-        if (messages.empty()) {
-            EXPECT_EQ(m().Cols(), kFields + 1) << "allocation " << k;
-            break;
-        }
-        ++failures;
-        ASSERT_EQ(messages.size(), 1u) << "allocation " << k;
-        EXPECT_EQ(messages[0].text, "Input file not prepared for Tabrix");
-        EXPECT_TRUE(messages[0].details.contains("not enough memory")) << messages[0].details.toStdString();
-        EXPECT_EQ(m().table(), before) << "allocation " << k;
-        EXPECT_FALSE(m().Changed());
-        EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
-        EXPECT_EQ(t.app.state.RecordIds, idsBefore) << "allocation " << k;
-        EXPECT_EQ(t.app.console().recordList().names(), QStringList({"A1", "B2"}));
-        EXPECT_FALSE(t.app.state.Loading);
-        ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());
-        EXPECT_TRUE(t.app.forms.get<frmIntro>()->isVisible());
-    }
+    const int failures =
+        failEachAllocationInTurn(widePath, "optFileSelect", [&](int k, const ScriptedDialogs::Call& message) {
+            EXPECT_EQ(message.text, "Input file not prepared for Tabrix");
+            EXPECT_EQ(m().table(), before) << "allocation " << k;
+            EXPECT_FALSE(m().Changed());
+            EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.state.RecordIds, idsBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.console().recordList().names(), QStringList({"A1", "B2"}));
+            EXPECT_FALSE(t.app.state.Loading);
+            ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());
+            EXPECT_TRUE(t.app.forms.get<frmIntro>()->isVisible());
+        });
     EXPECT_GE(failures, 1); // the cells read
     EXPECT_EQ(m().Cols(), kFields + 1);
 }
@@ -170,28 +184,16 @@ TEST_F(LoadMemory, RunningOutOfMemoryInADelimitedImportKeepsThePreviousMatrix)
         text += QByteArray("x,").repeated(kItems) + "\r\n";
     const QString path = write("square.txt", text);
 
-    int failures = 0;
-    for (int k = 1; k <= 50; ++k) {
-        t.dialogs.clear();
-        t.dialogs.setDefaultButtons(true);
-        seen = 0;
-        failAt = k;
-        load(path, "optASCIIIN");
-        failAt = 0;
-        const auto messages = t.dialogs.messages();
-        if (messages.empty())
-            break;
-        ++failures;
-        ASSERT_EQ(messages.size(), 1u) << "allocation " << k;
-        EXPECT_EQ(messages[0].text, " Input ASCII File Error");
-        EXPECT_TRUE(messages[0].details.contains("not enough memory")) << messages[0].details.toStdString();
-        EXPECT_EQ(m().table(), before) << "allocation " << k;
-        EXPECT_EQ(m().FixedRows(), 1);
-        EXPECT_FALSE(m().Changed());
-        EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
-        EXPECT_EQ(t.app.state.LoadedRows, rowsBefore) << "allocation " << k;
-        EXPECT_EQ(t.app.state.LastLoad, LoadKind::DatabaseFile);
-    }
+    const int failures =
+        failEachAllocationInTurn(path, "optASCIIIN", [&](int k, const ScriptedDialogs::Call& message) {
+            EXPECT_EQ(message.text, " Input ASCII File Error");
+            EXPECT_EQ(m().table(), before) << "allocation " << k;
+            EXPECT_EQ(m().FixedRows(), 1);
+            EXPECT_FALSE(m().Changed());
+            EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.state.LoadedRows, rowsBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.state.LastLoad, LoadKind::DatabaseFile);
+        });
     EXPECT_GE(failures, 1);
     EXPECT_EQ(m().Rows(), kItems);
     EXPECT_EQ(m().Cols(), kItems);

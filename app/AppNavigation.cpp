@@ -2,6 +2,7 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
+#include "core/Navigation.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
 #include "platform/Dialogs.h"
@@ -44,7 +45,7 @@ void AppNavigation::focusConsoleGrid()
 void AppNavigation::showChooser()
 {
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::inputOptions());
+    chooser->clearOptions(chooserInputOptions());
     chooser->show();
     chooser->raise();
     chooser->activateWindow();
@@ -67,7 +68,7 @@ void AppNavigation::goHome()
 {
     app_.forms.get<frmInput>()->resetCounts();
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::allOptions());
+    chooser->clearOptions(chooserLoadOptions());
     chooser->show();
     chooser->raise();
     chooser->activateWindow();

@@ -4,6 +4,18 @@
 
 namespace tabrix {
 
+// The chooser's four input options that every way back to it clears.
+inline QStringList chooserInputOptions()
+{
+    return {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
+            QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
+}
+// Every option of the chooser that starts a load.
+inline QStringList chooserLoadOptions()
+{
+    return chooserInputOptions() << QStringLiteral("optdBaseIn");
+}
+
 // The ways between the subsystems' windows. A window that leads to another subsystem's window
 // goes through here; the program's composition (app/) gives the one implementation, which is the
 // only code that knows every window.

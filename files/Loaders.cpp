@@ -28,9 +28,6 @@ const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
 const std::string kAccessTable = "Orders";
 constexpr int kEmptySourceSize = 50; // the hidden grid's design size
 const TextTable kEmptySource(kEmptySourceSize, kEmptySourceSize);
-// The chooser's options every way back to it clears.
-const QStringList kInputOptions = {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
-                                   QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
 
 void clearChooserOptions(App& app, const QStringList& names)
 {
@@ -95,20 +92,17 @@ Dialogs::FileRequest inputFileRequest(App& app, const QString& pattern)
 
 DelimitedEntry delimitedEntry(DelimitedOption option)
 {
-    const QStringList inputOptions = {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
-                                      QStringLiteral("optAccessIn")};
     DelimitedEntry e;
     if (option == DelimitedOption::AsciiText) {
         e.parse = DelimitedImport::ascii();
         e.pattern = QStringLiteral("*.txt");
         e.fixedRows = 1;
         e.fixedCols = 1;
-        e.clearedOnFailure = inputOptions + QStringList{QStringLiteral("optASCIIIN")};
+        e.clearedOnFailure = chooserInputOptions();
     } else {
         e.parse = DelimitedImport::excelCsv();
         e.pattern = QStringLiteral("*.csv");
-        e.clearedOnSuccess =
-            inputOptions + QStringList{QStringLiteral("optdBaseIn"), QStringLiteral("optASCIIIN")};
+        e.clearedOnSuccess = chooserLoadOptions();
         e.clearedOnFailure = e.clearedOnSuccess;
     }
     return e;
@@ -128,7 +122,7 @@ void openKeyboardWindow(App& app)
 void loadDatabaseFile(App& app)
 {
     if (!app.navigation().mayDropMatrix()) {
-        clearChooserOptions(app, kInputOptions);
+        clearChooserOptions(app, chooserInputOptions());
         return;
     }
     WorkingState& s = app.state;

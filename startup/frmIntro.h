@@ -27,14 +27,6 @@ public:
 
     // Sets the named option buttons to not chosen (which starts nothing).
     void clearOptions(const QStringList& names);
-    // The four options every window that leads back here clears.
-    static QStringList inputOptions()
-    {
-        return {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
-                QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
-    }
-    // Every option that starts a load.
-    static QStringList allOptions() { return inputOptions() << QStringLiteral("optdBaseIn"); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

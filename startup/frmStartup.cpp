@@ -71,9 +71,9 @@ void frmStartup::immediateClick()
 void frmStartup::existingClick()
 {
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(frmIntro::allOptions());
+    chooser->clearOptions(chooserLoadOptions());
     chooser->show();
-    chooser->clearOptions(frmIntro::inputOptions());
+    chooser->clearOptions(chooserInputOptions());
     app_.state.AnsiKeys = true;
     chooser->activateWindow();
     app_.forms.unload<frmStartup>();

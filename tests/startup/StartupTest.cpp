@@ -2,6 +2,7 @@
 #include "console/Form1.h"
 #include "core/DriveSeed.h"
 #include "core/InfoTextHolder.h"
+#include "core/Navigation.h"
 #include "core/PasswordStore.h"
 #include "files/frmInput.h"
 #include "startup/StartProcedure.h"
@@ -554,7 +555,7 @@ TEST_F(Startup, ChoosingAnOptionStartsItsLoaderAndClearingStartsNothing)
     database->click();
     EXPECT_EQ(fileDialogs(), 1);
     EXPECT_FALSE(database->isChecked()); // the failed load cleared it
-    chooser->clearOptions(frmIntro::inputOptions());
+    chooser->clearOptions(chooserInputOptions());
     EXPECT_EQ(fileDialogs(), 1); // clearing starts nothing
     t.dialogs.answerFile(std::nullopt);
     t.dialogs.answerButton(Dialogs::Button::OK);

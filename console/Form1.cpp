@@ -8,6 +8,7 @@
 #include "console/OperationsPanel.h"
 #include "console/SortPanel.h"
 #include "core/App.h"
+#include "core/CentreOnScreen.h"
 #include "core/ConsoleData.h"
 #include "core/MatrixModel.h"
 #include "core/Navigation.h"
@@ -18,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
@@ -72,8 +72,7 @@ Form1::Form1(App& app)
     wireOperations();
 
     resize(1200, 780);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     focusGrid();
 }
 

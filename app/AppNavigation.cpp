@@ -76,7 +76,8 @@ void AppNavigation::goHome()
 
 bool AppNavigation::mayDropMatrix()
 {
-    if (!app_.forms.isLoaded<Form1>() || !app_.matrix().Changed())
+    // The matrix is the document's: it may hold unsaved changes with no console window open.
+    if (!app_.matrix().Changed())
         return true;
     const Dialogs::Button answer = app_.services.dialogs.message(
         QStringLiteral("The matrix has changes that are not saved. Save them first?"),

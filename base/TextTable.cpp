@@ -226,6 +226,18 @@ void TextTable::removeCol(int c)
     store_->cols = shownCols_ = --cols_;
 }
 
+void TextTable::reorderRows(const std::vector<int>& order)
+{
+    own();
+    Cells& cells = store_->cells;
+    Cells next(order.size() * static_cast<std::size_t>(cols_));
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        auto from = cells.begin() + static_cast<std::ptrdiff_t>(index(order[p], 0));
+        std::move(from, from + cols_, next.begin() + static_cast<std::ptrdiff_t>(p * cols_));
+    }
+    std::move(next.begin(), next.end(), cells.begin() + static_cast<std::ptrdiff_t>(index(1, 0)));
+}
+
 bool TextTable::operator==(const TextTable& other) const
 {
     if (rows_ != other.rows_ || cols_ != other.cols_)

@@ -58,6 +58,9 @@ public:
     void removeRow(int r);
     void insertCol(int before);
     void removeCol(int c);
+    // Row p + 1 takes the texts of row order[p], for rows 1 .. order.size(), which must be a
+    // rearrangement of them; row 0 and the rows after stay.
+    void reorderRows(const std::vector<int>& order);
 
     // Whether both tables read their cells from the same store (a copy not yet written).
     bool sharesStorageWith(const TextTable& other) const

@@ -4,7 +4,7 @@
 #include "console/ClipboardOps.h"
 #include "console/MarkOps.h"
 #include "console/StructureOps.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,17 +30,17 @@ Matrix filled(int rows, int cols)
 }
 
 // The mark set by button at the middle of the matrix, painted red as the user sees it.
-void markMiddle(Matrix& m, WorkingState& s)
+void markMiddle(Matrix& m, ConsoleState& s)
 {
     m.setCurrent(m.Rows() / 2, m.Cols() / 2);
     MarkOps::setMark(m, s);
 }
 
-template <OpResult (*Do)(Matrix&, WorkingState&), OpResult (*Undo)(Matrix&, WorkingState&)>
+template <OpResult (*Do)(Matrix&, ConsoleState&), OpResult (*Undo)(Matrix&, ConsoleState&)>
 void pairOfOps(benchmark::State& state)
 {
     Matrix m = filled(kRecords + 1, kFields + 1);
-    WorkingState s;
+    ConsoleState s;
     markMiddle(m, s);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Do(m, s));
@@ -93,7 +93,7 @@ void BM_CompactMatrix(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Matrix m = source;
-        WorkingState s;
+        ConsoleState s;
         state.ResumeTiming();
         StructureOps::compactMatrix(m, s);
         afterRows = m.Rows();
@@ -111,7 +111,7 @@ void BM_CompactMatrix(benchmark::State& state)
 void BM_Bookmark(benchmark::State& state)
 {
     Matrix m = filled(kRecords, kFields); // 1,000,000 cells
-    WorkingState s;
+    ConsoleState s;
     markMiddle(m, s);
     for (auto _ : state)
         benchmark::DoNotOptimize(BookmarkOps::takeBookmark(m, s));
@@ -121,7 +121,7 @@ void BM_Bookmark(benchmark::State& state)
 void BM_RestoreBookmark(benchmark::State& state)
 {
     Matrix m = filled(kRecords, kFields);
-    WorkingState s;
+    ConsoleState s;
     markMiddle(m, s);
     BookmarkOps::takeBookmark(m, s);
     for (auto _ : state) {

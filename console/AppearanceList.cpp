@@ -45,7 +45,8 @@ void AppearanceList::itemChosen(int item)
 {
     Dialogs& dialogs = app_.services.dialogs;
     dialogCancelError_ = true;
-    if (IdentifierOps::applyHeaderItem(matrix_, item)) {
+    if (app_.document().edit(QStringLiteral("Grid Appearance"),
+                             [&] { return IdentifierOps::applyHeaderItem(matrix_, item); })) {
         // The view follows the fixed settings through the model.
     } else if (item == 4) {
         const std::optional<QFont> font = dialogs.font(grid_->font());

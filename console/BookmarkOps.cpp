@@ -3,7 +3,7 @@
 
 #include "base/Matrix.h"
 #include "console/GridEdit.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ namespace {
 // A database text file and keyboard entry keep only the values in LoadedMatrix (rows 1 .. records,
 // columns 1 .. fields of a table sized records + 2 by fields + 2) and the identifiers and names
 // apart, in RecordIds and FieldNames from entry 1. The other loads copy whole grids.
-bool valuesKeptApart(const WorkingState& s)
+bool valuesKeptApart(const ConsoleState& s)
 {
     return s.LastLoad == LoadKind::DatabaseFile || s.LastLoad == LoadKind::Keyboard;
 }
@@ -41,7 +41,7 @@ void paintStripes(Matrix& m, int rows, int fields)
 
 } // namespace
 
-BookmarkResult takeBookmark(Matrix& m, WorkingState& s)
+BookmarkResult takeBookmark(Matrix& m, ConsoleState& s)
 {
     BookmarkResult result;
     s.BookmarkCells = m.table();
@@ -53,7 +53,7 @@ BookmarkResult takeBookmark(Matrix& m, WorkingState& s)
     return result;
 }
 
-BookmarkResult showBookmark(Matrix& m, WorkingState& s)
+BookmarkResult showBookmark(Matrix& m, ConsoleState& s)
 {
     BookmarkResult result;
     if (s.BookmarkTaken)
@@ -64,7 +64,7 @@ BookmarkResult showBookmark(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult restoreBookmark(Matrix& m, WorkingState& s)
+OpResult restoreBookmark(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     if (s.BookmarkTaken) {
@@ -81,7 +81,7 @@ OpResult restoreBookmark(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult restoreMatrixData(Matrix& m, WorkingState& s)
+OpResult restoreMatrixData(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     result.changed = true;

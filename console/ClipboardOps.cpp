@@ -4,7 +4,7 @@
 #include "base/Matrix.h"
 #include "console/GridEdit.h"
 #include "console/MarkOps.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ struct Rect {
     int top, left, bottom, right;
 };
 
-Rect heldSelection(const WorkingState& s)
+Rect heldSelection(const ConsoleState& s)
 {
     return {s.SelTop.value_or(0), s.SelLeft.value_or(0), s.SelBottom.value_or(0), s.SelRight};
 }
@@ -69,7 +69,7 @@ void paintRect(Matrix& m, const Rect& rect, BgrColor colour)
             m.setColor(i, j, colour);
 }
 
-OpResult storeSelection(Matrix& m, WorkingState& s, bool cut)
+OpResult storeSelection(Matrix& m, ConsoleState& s, bool cut)
 {
     OpResult result;
     const Rect rect = heldSelection(s);
@@ -91,7 +91,7 @@ OpResult storeSelection(Matrix& m, WorkingState& s, bool cut)
 
 } // namespace
 
-OpResult cutMarkedRecord(Matrix& m, WorkingState& s)
+OpResult cutMarkedRecord(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     MarkOps::copyMarkToLit(s);
@@ -109,7 +109,7 @@ OpResult cutMarkedRecord(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult copyMarkedRecord(Matrix& m, WorkingState& s)
+OpResult copyMarkedRecord(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     MarkOps::copyMarkToLit(s);
@@ -119,7 +119,7 @@ OpResult copyMarkedRecord(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult pasteMarkedRecord(Matrix& m, WorkingState& s)
+OpResult pasteMarkedRecord(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     MarkOps::copyMarkToLit(s);
@@ -136,7 +136,7 @@ OpResult pasteMarkedRecord(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult cutMarkedField(Matrix& m, WorkingState& s)
+OpResult cutMarkedField(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     MarkOps::copyMarkToLit(s);
@@ -154,7 +154,7 @@ OpResult cutMarkedField(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult copyMarkedField(Matrix& m, WorkingState& s)
+OpResult copyMarkedField(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     MarkOps::copyMarkToLit(s);
@@ -164,7 +164,7 @@ OpResult copyMarkedField(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult pasteMarkedField(Matrix& m, WorkingState& s)
+OpResult pasteMarkedField(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     MarkOps::copyMarkToLit(s);
@@ -180,7 +180,7 @@ OpResult pasteMarkedField(Matrix& m, WorkingState& s)
     return result;
 }
 
-void mouseDown(WorkingState& s, int row, int col)
+void mouseDown(ConsoleState& s, int row, int col)
 {
     if (s.SelShown.value_or(false))
         return;
@@ -188,7 +188,7 @@ void mouseDown(WorkingState& s, int row, int col)
     s.SelAnchorCol = col;
 }
 
-bool mouseUp(Matrix& m, WorkingState& s, int rowSel, int colSel)
+bool mouseUp(Matrix& m, ConsoleState& s, int rowSel, int colSel)
 {
     if (s.SelShown.value_or(false) || s.SelHeld)
         return false;
@@ -210,17 +210,17 @@ bool mouseUp(Matrix& m, WorkingState& s, int rowSel, int colSel)
     return true;
 }
 
-OpResult copySelection(Matrix& m, WorkingState& s)
+OpResult copySelection(Matrix& m, ConsoleState& s)
 {
     return storeSelection(m, s, false);
 }
 
-OpResult cutSelection(Matrix& m, WorkingState& s)
+OpResult cutSelection(Matrix& m, ConsoleState& s)
 {
     return storeSelection(m, s, true);
 }
 
-OpResult pasteSelection(Matrix& m, WorkingState& s)
+OpResult pasteSelection(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     const Rect rect = heldSelection(s);
@@ -240,7 +240,7 @@ OpResult pasteSelection(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult unselectSelection(Matrix& m, WorkingState& s)
+OpResult unselectSelection(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     paintRect(m, heldSelection(s), kWhite);

@@ -76,7 +76,7 @@ void FindPanel::open()
                            static_cast<QWidget*>(chkNext_)})
             w->show();
         const Matrix& m = app_.matrix();
-        followCurrentCell(app_.state, m.Row(), m.Col());
+        followCurrentCell(app_.document().state, m.Row(), m.Col());
         chkNext_->setChecked(false);
         chkCase_->setChecked(false);
     }
@@ -88,7 +88,7 @@ void FindPanel::findClosingSteps()
     chkCase_->hide();
     chkCase_->setChecked(false);
     const Matrix& m = app_.matrix();
-    followCurrentCell(app_.state, m.Row(), m.Col());
+    followCurrentCell(app_.document().state, m.Row(), m.Col());
     window()->show();
 }
 
@@ -104,11 +104,12 @@ void FindPanel::findChanged(bool checked)
         const FindResult result = findFirst(m.table(), FindText(txtString_->text(), matchCase));
         m.setCurrent(result.last.row, result.last.col);
         if (result.found) {
-            WorkingState& s = app_.state;
+            ConsoleState& s = app_.document().state;
             s.MarkRow = result.found->row;
             s.MarkCol = result.found->col;
             s.MarkActive = true;
-            m.setColor(result.found->row, result.found->col, kRed);
+            app_.document().edit(QStringLiteral("Find"),
+                                 [&] { m.setColor(result.found->row, result.found->col, kRed); });
             app_.navigation().presentMarkedRecord();
             chkFind_->setChecked(false);
             chkCase_->setChecked(false);
@@ -127,12 +128,13 @@ void FindPanel::nextChanged(bool checked)
         BusyCursor::Scope busy(app_.services.busy);
         grid_->hide();
         Matrix& m = app_.matrix();
-        const auto found =
-            findNext(m.table(), searchRow(app_.state), FindText(txtString_->text(), chkCase_->isChecked()));
+        const auto found = findNext(m.table(), searchRow(app_.document().state),
+                                    FindText(txtString_->text(), chkCase_->isChecked()));
         if (found) {
-            app_.state.MarkRow = found->row;
-            app_.state.MarkCol = found->col;
-            m.setColor(found->row, found->col, kYellow);
+            app_.document().state.MarkRow = found->row;
+            app_.document().state.MarkCol = found->col;
+            app_.document().edit(QStringLiteral("Find Next"),
+                                 [&] { m.setColor(found->row, found->col, kYellow); });
             m.setCurrent(found->row, found->col);
         } else {
             app_.services.dialogs.message(QStringLiteral("String Not Found"), QStringLiteral("No Match"),

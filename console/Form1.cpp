@@ -9,7 +9,7 @@
 #include "console/SortPanel.h"
 #include "core/App.h"
 #include "core/CentreOnScreen.h"
-#include "core/ConsoleData.h"
+#include "core/ConsoleDocument.h"
 #include "core/MatrixModel.h"
 #include "core/Navigation.h"
 #include "platform/Dialogs.h"
@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -59,7 +60,7 @@ constexpr ToolButton kToolButtons[] = {
 } // namespace
 
 Form1::Form1(App& app)
-    : app_(app), data_(app.openConsole()), matrix_(data_->matrix), ui_(std::make_unique<Ui::Form1>())
+    : app_(app), document_(app.document()), matrix_(document_.matrix), ui_(std::make_unique<Ui::Form1>())
 {
     ui_->setupUi(this);
     QPalette palette = this->palette();
@@ -68,6 +69,7 @@ Form1::Form1(App& app)
     setAutoFillBackground(true);
 
     buildPanels();
+    buildHistoryActions();
     buildToolbar();
     wireOperations();
 
@@ -128,15 +130,15 @@ void Form1::buildPanels()
                                                            ui_->List2, ui_->cboCInput, ui_->cboCDests})
         hidden->hide();
 
-    // The hidden name lists are views over ConsoleData's lists, which share the loaded grid's
+    // The hidden name lists are views over ConsoleDocument's lists, which share the loaded grid's
     // store: no item is made per name, however many records or fields a file brings.
-    ui_->List1->setModel(&data_->recordList());
-    ui_->List2->setModel(&data_->fieldList());
+    ui_->List1->setModel(&document_.recordList());
+    ui_->List2->setModel(&document_.fieldList());
     for (QComboBox* combo : {ui_->cboCInput, ui_->cboCDests})
         // Never sized from its items: measuring ten million names would stall the load.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ui_->cboCInput->setModel(&data_->recordChoices());
-    ui_->cboCDests->setModel(&data_->fieldChoices());
+    ui_->cboCInput->setModel(&document_.recordChoices());
+    ui_->cboCDests->setModel(&document_.fieldChoices());
 
     connect(ui_->cmdNewLine, &QPushButton::clicked, this, &Form1::newLineClick);
     connect(ui_->cmdPgUp, &QPushButton::clicked, this, &Form1::pgUpClick);
@@ -150,6 +152,55 @@ void Form1::buildPanels()
     connect(ui_->Setup, &QAction::triggered, lstGrid_, &tabrix::AppearanceList::showOverGrid);
     connect(ui_->mnuHELP, &QAction::triggered, this,
             [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
+}
+
+void Form1::buildHistoryActions()
+{
+    undo_ = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Undo"), this);
+    undo_->setObjectName(QStringLiteral("mnuUndo"));
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Redo"), this);
+    redo_->setObjectName(QStringLiteral("mnuRedo"));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ui_->menuBar->addAction(undo_);
+    ui_->menuBar->addAction(redo_);
+    connect(undo_, &QAction::triggered, this, &Form1::undoClick);
+    connect(redo_, &QAction::triggered, this, &Form1::redoClick);
+    connect(&document_.history(), &UndoHistory::changed, this, &Form1::showHistory);
+    connect(&document_.history(), &UndoHistory::stepsDropped, this, [this](int count) {
+        statusBar()->showMessage(
+            QStringLiteral("The oldest %1 undo step(s) were dropped to keep the undo history within %2 MB.")
+                .arg(count)
+                .arg(document_.history().limit() >> 20));
+    });
+    showHistory();
+}
+
+void Form1::showHistory()
+{
+    const UndoHistory& history = document_.history();
+    const auto caption = [](const char* verb, const QString& step) {
+        QString text = QString::fromLatin1(verb);
+        return step.isEmpty() ? text : text + QLatin1Char(' ') + step;
+    };
+    undo_->setText(caption("&Undo", history.undoText()));
+    redo_->setText(caption("&Redo", history.redoText()));
+    undo_->setToolTip(caption("Undo", history.undoText()));
+    redo_->setToolTip(caption("Redo", history.redoText()));
+    undo_->setEnabled(history.canUndo());
+    redo_->setEnabled(history.canRedo());
+}
+
+void Form1::undoClick()
+{
+    document_.undo();
+    focusGrid();
+}
+
+void Form1::redoClick()
+{
+    document_.redo();
+    focusGrid();
 }
 
 void Form1::buildToolbar()
@@ -168,6 +219,14 @@ void Form1::buildToolbar()
         action->setToolTip(QString::fromLatin1(b.text));
         connect(action, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
     }
+    // Undo and Redo beside the tools, on a bar of their own.
+    auto* history = new QToolBar(this);
+    history->setObjectName(QStringLiteral("tblHistory"));
+    history->setMovable(false);
+    history->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, history);
+    history->addAction(undo_);
+    history->addAction(redo_);
 }
 
 QString Form1::toolbarDescription()
@@ -196,18 +255,18 @@ void Form1::toolbarButtonClick(const QString& key)
 
 void Form1::setRecordNames(const std::vector<std::string>& names)
 {
-    data_->setRecordNames(names);
+    document_.setRecordNames(names);
 }
 
 void Form1::setFieldNames(const std::vector<std::string>& names)
 {
-    data_->setFieldNames(names);
+    document_.setFieldNames(names);
 }
 
 void Form1::keyEntryClick()
 {
     QPushButton* button = ui_->cmdASCII;
-    WorkingState& s = app_.state;
+    ConsoleState& s = app_.document().state;
     if (s.AnsiKeys) {
         s.AnsiKeys = false;
         button->setText(QStringLiteral("ASCII"));
@@ -270,7 +329,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 void Form1::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
-        MarkOps::armMark(app_.state);
+        MarkOps::armMark(app_.document().state);
     QMainWindow::mousePressEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QMouseEvent;
 class QTableView;
 namespace Ui {
@@ -18,7 +19,7 @@ class Form1;
 namespace tabrix {
 
 class App;
-class ConsoleData;
+class ConsoleDocument;
 class MatrixModel;
 class AppearanceList;
 class FindPanel;
@@ -36,13 +37,13 @@ public:
     ~Form1() override;
 
     Matrix& matrix() { return matrix_; }
-    ConsoleData& data() { return *data_; }
+    ConsoleDocument& data() { return document_; }
     QTableView* grid() const;
     MatrixModel* model() const;
     // Gives the grid the keyboard focus (the window must be visible).
     void focusGrid();
 
-    // The hidden name lists (ConsoleData's, shown by the hidden controls List1, List2,
+    // The hidden name lists (ConsoleDocument's, shown by the hidden controls List1, List2,
     // cboCInput and cboCDests).
     void setRecordNames(const std::vector<std::string>& names);
     void setFieldNames(const std::vector<std::string>& names);
@@ -60,6 +61,11 @@ protected:
 private:
     void buildPanels();
     void buildToolbar();
+    // "&Undo" and "&Redo": menu items and toolbar buttons whose captions name the step.
+    void buildHistoryActions();
+    void showHistory();
+    void undoClick();
+    void redoClick();
     // Shows the data's hidden name lists in the hidden controls.
 
     // Buttons and menu items.
@@ -86,7 +92,7 @@ private:
     void shellOutClick();
 
     App& app_;
-    std::shared_ptr<ConsoleData> data_;
+    ConsoleDocument& document_;
     Matrix& matrix_;
     std::unique_ptr<Ui::Form1> ui_;
     tabrix::GridPane* grid_ = nullptr;
@@ -94,6 +100,8 @@ private:
     tabrix::AppearanceList* lstGrid_ = nullptr;
     tabrix::SortPanel* sortPanel_ = nullptr;
     tabrix::FindPanel* findPanel_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     bool exiting_ = false;
 };
 

@@ -71,8 +71,9 @@ void Form1::bookmarkClick()
         BusyCursor::Scope busy(app_.services.busy);
         hide();
         book->grid()->hide();
-        BookmarkOps::takeBookmark(matrix_, app_.state);
-        const WorkingState& s = app_.state;
+        app_.document().edit(QStringLiteral("Bookmark"),
+                             [this] { return BookmarkOps::takeBookmark(matrix_, app_.document().state); });
+        const ConsoleState& s = app_.document().state;
         book->showCells(s.BookmarkCells, s.BookmarkRows.value_or(1), s.BookmarkCols.value_or(1));
     }
     book->grid()->show();
@@ -85,7 +86,9 @@ void Form1::showBookmarkClick()
     BookmarkOps::BookmarkResult result;
     {
         BusyCursor::Scope busy(app_.services.busy);
-        result = BookmarkOps::showBookmark(matrix_, app_.state);
+        result = app_.document().edit(QStringLiteral("Show Bookmark"), [this] {
+            return BookmarkOps::showBookmark(matrix_, app_.document().state);
+        });
     }
     if (!result.showBookmarkWindow) {
         showMessages(app_.services.dialogs, result);
@@ -94,7 +97,7 @@ void Form1::showBookmarkClick()
     }
     hide();
     frmBook* book = app_.forms.get<frmBook>();
-    const WorkingState& s = app_.state;
+    const ConsoleState& s = app_.document().state;
     book->showCells(s.BookmarkCells, s.BookmarkRows.value_or(1), s.BookmarkCols.value_or(1));
     showWindow(book);
     book->grid()->setFocus();
@@ -105,7 +108,9 @@ void Form1::restoreBookmarkClick()
     OpResult result;
     {
         BusyCursor::Scope busy(app_.services.busy);
-        result = BookmarkOps::restoreBookmark(matrix_, app_.state);
+        result = app_.document().edit(QStringLiteral("Restore Bookmark"), [this] {
+            return BookmarkOps::restoreBookmark(matrix_, app_.document().state);
+        });
     }
     showMessages(app_.services.dialogs, result);
     showWindow(this);
@@ -116,7 +121,9 @@ void Form1::restoreMatrixDataClick()
 {
     {
         BusyCursor::Scope busy(app_.services.busy);
-        BookmarkOps::restoreMatrixData(matrix_, app_.state);
+        app_.document().edit(QStringLiteral("Restore Matrix Data"), [this] {
+            return BookmarkOps::restoreMatrixData(matrix_, app_.document().state);
+        });
     }
     showWindow(this);
     focusGrid();
@@ -127,14 +134,15 @@ void Form1::autoIdClick()
     BusyCursor::Scope busy(app_.services.busy);
     const bool accepted =
         showMessage(app_.services.dialogs, ConsoleMessages::autoIdQuestion()) == Dialogs::Button::Yes;
-    IdentifierOps::autoIdRecords(matrix_, accepted);
+    app_.document().edit(QStringLiteral("AutoID Records"),
+                         [&] { return IdentifierOps::autoIdRecords(matrix_, accepted); });
     focusGrid();
 }
 
 void Form1::editByRecordClick()
 {
     hide();
-    IdentifierOps::editByRecord(matrix_, app_.state);
+    IdentifierOps::editByRecord(matrix_, app_.document().state);
     app_.navigation().presentMarkedRecord();
 }
 

@@ -100,7 +100,7 @@ bool GridPane::eventFilter(QObject* watched, QEvent* event)
     if (watched == viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: gridMousePress(static_cast<QMouseEvent*>(event)); break;
-        case QEvent::MouseButtonDblClick: MarkOps::armMark(app_.state); break;
+        case QEvent::MouseButtonDblClick: MarkOps::armMark(app_.document().state); break;
         case QEvent::MouseButtonRelease: gridMouseRelease(static_cast<QMouseEvent*>(event)); break;
         default: break;
         }
@@ -111,13 +111,24 @@ bool GridPane::eventFilter(QObject* watched, QEvent* event)
 
 bool GridPane::gridKeyPress(QKeyEvent* event)
 {
-    WorkingState& s = app_.state;
+    ConsoleState& s = app_.document().state;
+    // Undo and Redo from the grid, whether or not the window's shortcuts saw the keys first.
+    const QKeyCombination chord = event->keyCombination();
+    if (chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Z)) {
+        app_.document().undo();
+        return true;
+    }
+    if (chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        chord == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) {
+        app_.document().redo();
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_Backspace:
         if (matrix_.Text().empty()) {
             s.FreshCell = true;
         } else {
-            matrix_.setText(CellEntry::withoutLastCharacter(matrix_.Text()));
+            typeIntoCell(CellEntry::withoutLastCharacter(matrix_.Text()));
             s.FreshCell = false;
         }
         focusGrid();
@@ -136,20 +147,26 @@ bool GridPane::gridKeyPress(QKeyEvent* event)
     if (s.AnsiKeys) {
         // Key-code entry extends even a freshly entered cell.
         if (!typed.isEmpty())
-            matrix_.setText(matrix_.Text() + typed.toStdString());
+            typeIntoCell(matrix_.Text() + typed.toStdString());
         s.FreshCell = false;
     } else if (!typed.isEmpty()) {
         std::string text = s.FreshCell ? std::string() : matrix_.Text();
         s.FreshCell = false;
-        matrix_.setText(text + typed.toStdString());
+        typeIntoCell(text + typed.toStdString());
     }
     focusGrid();
     return !typed.isEmpty();
 }
 
+void GridPane::typeIntoCell(std::string text)
+{
+    // The keys typed into one cell in a row are one step of the history.
+    app_.document().typeIntoCurrentCell(std::move(text));
+}
+
 void GridPane::gridMousePress(QMouseEvent* event)
 {
-    WorkingState& s = app_.state;
+    ConsoleState& s = app_.document().state;
     if (event->button() == Qt::RightButton)
         MarkOps::armMark(s);
     const QModelIndex at = indexAt(event->position().toPoint());
@@ -166,7 +183,18 @@ void GridPane::gridMouseRelease(QMouseEvent* event)
 {
     const std::optional<std::pair<int, int>> pressed = pressedCell_;
     pressedCell_.reset();
-    ClipboardOps::mouseUp(matrix_, app_.state, matrix_.RowSel(), matrix_.ColSel());
+    // A drag paints the selection, which is a step of its own; a plain click is not.
+    ConsoleState& s = app_.document().state;
+    const bool drag =
+        !s.SelShown.value_or(false) && !s.SelHeld &&
+        (matrix_.RowSel() != s.SelAnchorRow.value_or(0) || matrix_.ColSel() != s.SelAnchorCol.value_or(0));
+    const auto select = [this, &s] {
+        return ClipboardOps::mouseUp(matrix_, s, matrix_.RowSel(), matrix_.ColSel());
+    };
+    if (drag)
+        app_.document().edit(QStringLiteral("Select"), select);
+    else
+        select();
     // After a drag the view's current cell is the far corner; the grid's is where it began.
     if (pressed && selectionModel()->currentIndex() != model_->indexOf(matrix_.Row(), matrix_.Col())) {
         QScopedValueRollback guard(syncingView_, true);
@@ -183,7 +211,14 @@ void GridPane::gridMouseRelease(QMouseEvent* event)
 void GridPane::gridClick()
 {
     closeLists();
-    MarkOps::gridClicked(matrix_, app_.state, matrix_.Row(), matrix_.Col());
+    // A click that places the mark is a step; one that only moves the cell is not.
+    ConsoleState& s = app_.document().state;
+    const bool placesMark = s.MarkRequest || (s.MarkActive.value_or(false) && !s.MarkLit.value_or(false));
+    const auto click = [this, &s] { return MarkOps::gridClicked(matrix_, s, matrix_.Row(), matrix_.Col()); };
+    if (placesMark)
+        app_.document().edit(QStringLiteral("Set Mark"), click);
+    else
+        click();
     focusGrid();
     closeLists();
 }
@@ -192,11 +227,11 @@ void GridPane::matrixCurrentChanged(int row, int col)
 {
     if (row != enteredRow_ || col != enteredCol_) {
         // Leave cell, then enter cell, as the grid always raised them.
-        if (!app_.state.Loading)
-            app_.state.FreshCell = false;
+        if (!app_.document().state.Loading)
+            app_.document().state.FreshCell = false;
         enteredRow_ = row;
         enteredCol_ = col;
-        app_.state.FreshCell = true;
+        app_.document().state.FreshCell = true;
     }
     showCurrentInView();
     if (row == 1 && col == 1) {

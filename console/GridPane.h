@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 class QKeyEvent;
@@ -45,6 +46,7 @@ protected:
 
 private:
     bool gridKeyPress(QKeyEvent* event);
+    void typeIntoCell(std::string text);
     void gridMousePress(QMouseEvent* event);
     void gridMouseRelease(QMouseEvent* event);
     void gridClick();

@@ -2,7 +2,7 @@
 
 #include "base/Matrix.h"
 #include "console/GridEdit.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ OpResult autoIdRecords(Matrix& m, bool accepted)
     return result;
 }
 
-void editByRecord(const Matrix& m, WorkingState& s)
+void editByRecord(const Matrix& m, ConsoleState& s)
 {
     s.MarkRow = m.Row();
     s.MarkCol = m.Col();

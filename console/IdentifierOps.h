@@ -8,7 +8,7 @@
 namespace tabrix {
 
 class Matrix;
-struct WorkingState;
+struct ConsoleState;
 
 // Record identifiers, the mark half of Edit by Record, the header part of the grid appearance
 // list and the shell-out texts.
@@ -19,7 +19,7 @@ namespace IdentifierOps {
 OpResult autoIdRecords(Matrix& m, bool accepted);
 
 // Edit by Record: the current cell becomes the mark and the record to present.
-void editByRecord(const Matrix& m, WorkingState& s);
+void editByRecord(const Matrix& m, ConsoleState& s);
 
 // The appearance list lstGrid, in its order.
 inline constexpr std::array<std::string_view, 10> kAppearanceItems = {

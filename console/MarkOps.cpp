@@ -3,7 +3,7 @@
 
 #include "base/Matrix.h"
 #include "console/GridEdit.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <algorithm>
 
@@ -11,12 +11,12 @@ namespace tabrix {
 
 namespace MarkOps {
 
-bool hasMark(const Matrix& m, const WorkingState& s)
+bool hasMark(const Matrix& m, const ConsoleState& s)
 {
     return s.MarkActive.value_or(false) && m.contains(s.MarkRow.value_or(0), s.MarkCol.value_or(0));
 }
 
-bool checkMark(const Matrix& m, WorkingState& s, OpResult& out)
+bool checkMark(const Matrix& m, ConsoleState& s, OpResult& out)
 {
     s.NoMarkReported = false;
     if (hasMark(m, s))
@@ -26,7 +26,7 @@ bool checkMark(const Matrix& m, WorkingState& s, OpResult& out)
     return false;
 }
 
-OpResult setMark(Matrix& m, WorkingState& s)
+OpResult setMark(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     if (s.MarkRow.value_or(0) > 0)
@@ -43,7 +43,7 @@ OpResult setMark(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult showMark(Matrix& m, WorkingState& s)
+OpResult showMark(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     const int row = s.MarkRow.value_or(0);
@@ -62,7 +62,7 @@ OpResult showMark(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult removeMark(Matrix& m, WorkingState& s)
+OpResult removeMark(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     s.NoMarkReported = false;
@@ -81,18 +81,18 @@ OpResult removeMark(Matrix& m, WorkingState& s)
     return result;
 }
 
-void copyMarkToLit(WorkingState& s)
+void copyMarkToLit(ConsoleState& s)
 {
     s.MarkLitRow = s.MarkRow;
     s.MarkLitCol = s.MarkCol;
 }
 
-void armMark(WorkingState& s)
+void armMark(ConsoleState& s)
 {
     s.MarkRequest = true;
 }
 
-bool gridClicked(Matrix& m, WorkingState& s, int row, int col)
+bool gridClicked(Matrix& m, ConsoleState& s, int row, int col)
 {
     if (!m.contains(row, col))
         return false;
@@ -117,7 +117,7 @@ bool gridClicked(Matrix& m, WorkingState& s, int row, int col)
     return placed;
 }
 
-void placeMarkByClick(Matrix& m, WorkingState& s)
+void placeMarkByClick(Matrix& m, ConsoleState& s)
 {
     const int row = m.Row();
     const int col = m.Col();

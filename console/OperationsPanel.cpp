@@ -14,7 +14,7 @@ namespace tabrix {
 
 namespace {
 
-using Operation = std::function<OpResult(Matrix&, WorkingState&)>;
+using Operation = std::function<OpResult(Matrix&, ConsoleState&)>;
 
 // An option button of the panel's layout file.
 using Layout = Ui::OperationsPanel;
@@ -25,7 +25,7 @@ struct OptionOperation {
     Operation run;
 };
 
-template <OpResult (*op)(Matrix&)> OpResult onMatrix(Matrix& m, WorkingState&)
+template <OpResult (*op)(Matrix&)> OpResult onMatrix(Matrix& m, ConsoleState&)
 {
     return op(m);
 }
@@ -82,12 +82,13 @@ OperationsPanel::OperationsPanel(App& app, Matrix& matrix, QWidget* parent)
 OperationsPanel::~OperationsPanel() = default;
 
 void OperationsPanel::runOperation(QRadioButton* option,
-                                   const std::function<OpResult(Matrix&, WorkingState&)>& op)
+                                   const std::function<OpResult(Matrix&, ConsoleState&)>& op)
 {
     OpResult result;
     {
         BusyCursor::Scope busy(app_.services.busy);
-        result = op(matrix_, app_.state);
+        ConsoleDocument& document = app_.document();
+        result = document.edit(option->text().simplified(), [&] { return op(matrix_, document.state); });
     }
     showMessages(app_.services.dialogs, result);
     if (option == ui_->optRemoveMrk) {

@@ -15,7 +15,7 @@ namespace tabrix {
 class App;
 class Matrix;
 struct OpResult;
-struct WorkingState;
+struct ConsoleState;
 
 // The console's operation option buttons: the mark, structure, clearing and clipboard
 // operations. Choosing one runs it on the console's matrix and shows its messages; every option
@@ -30,7 +30,7 @@ public:
     std::function<void()> focusGrid;
 
 private:
-    void runOperation(QRadioButton* option, const std::function<OpResult(Matrix&, WorkingState&)>& op);
+    void runOperation(QRadioButton* option, const std::function<OpResult(Matrix&, ConsoleState&)>& op);
 
     App& app_;
     Matrix& matrix_;

@@ -138,13 +138,8 @@ void SortPanel::sortOn(int position)
         BusyCursor::Scope busy(app_.services.busy);
         QWidget* console = window();
         console->hide();
-        TextTable sorted = m.table();
-        applyRecordOrder(sorted, mergeOrder(list));
         // Texts move, colours stay where they are, as a cell-by-cell copy leaves them.
-        Matrix::Batch batch(m);
-        for (int r = 1; r < sorted.rows(); ++r)
-            for (int c = 0; c < sorted.cols(); ++c)
-                m.setCell(r, c, std::move(sorted(r, c)));
+        app_.document().edit(QStringLiteral("Sort"), [&] { m.reorderRows(mergeOrder(list)); });
         console->show();
     }
     showPanel(true);

@@ -4,7 +4,7 @@
 #include "base/Matrix.h"
 #include "console/GridEdit.h"
 #include "console/MarkOps.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,18 +17,18 @@ namespace {
 const std::string kZero = "0";
 
 // Every structure operation works on a copy of the mark.
-int markRow(const WorkingState& s)
+int markRow(const ConsoleState& s)
 {
     return s.MarkRow.value_or(0);
 }
-int markCol(const WorkingState& s)
+int markCol(const ConsoleState& s)
 {
     return s.MarkCol.value_or(0);
 }
 
 enum class Where { After, Before };
 
-OpResult addRecord(Matrix& m, WorkingState& s, Where where)
+OpResult addRecord(Matrix& m, ConsoleState& s, Where where)
 {
     OpResult result;
     result.changed = true;
@@ -51,17 +51,17 @@ OpResult addRecord(Matrix& m, WorkingState& s, Where where)
 
 } // namespace
 
-OpResult addRecordAfterMark(Matrix& m, WorkingState& s)
+OpResult addRecordAfterMark(Matrix& m, ConsoleState& s)
 {
     return addRecord(m, s, Where::After);
 }
 
-OpResult addRecordBeforeMark(Matrix& m, WorkingState& s)
+OpResult addRecordBeforeMark(Matrix& m, ConsoleState& s)
 {
     return addRecord(m, s, Where::Before);
 }
 
-OpResult addFieldLeftOfMark(Matrix& m, WorkingState& s)
+OpResult addFieldLeftOfMark(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     result.changed = true;
@@ -80,7 +80,7 @@ OpResult addFieldLeftOfMark(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult addFieldRightOfMark(Matrix& m, WorkingState& s)
+OpResult addFieldRightOfMark(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     result.changed = true;
@@ -98,7 +98,7 @@ OpResult addFieldRightOfMark(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult deleteMarkedRecord(Matrix& m, WorkingState& s)
+OpResult deleteMarkedRecord(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     const bool marked = MarkOps::hasMark(m, s);
@@ -118,7 +118,7 @@ OpResult deleteMarkedRecord(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult deleteMarkedField(Matrix& m, WorkingState& s)
+OpResult deleteMarkedField(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     const bool marked = MarkOps::hasMark(m, s);
@@ -146,7 +146,7 @@ OpResult clearCell(Matrix& m)
     return result;
 }
 
-OpResult clearMarkedRow(Matrix& m, WorkingState& s)
+OpResult clearMarkedRow(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     if (MarkOps::checkMark(m, s, result)) {
@@ -160,7 +160,7 @@ OpResult clearMarkedRow(Matrix& m, WorkingState& s)
     return result;
 }
 
-OpResult clearMarkedColumn(Matrix& m, WorkingState& s)
+OpResult clearMarkedColumn(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     if (MarkOps::checkMark(m, s, result)) {
@@ -208,7 +208,7 @@ std::vector<int> chooseKept(const std::vector<bool>& holdsText, std::vector<int>
 
 } // namespace
 
-OpResult compactMatrix(Matrix& m, WorkingState& s)
+OpResult compactMatrix(Matrix& m, ConsoleState& s)
 {
     OpResult result;
     const TextTable& cells = m.table();

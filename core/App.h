@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ConsoleData.h"
+#include "core/ConsoleDocument.h"
 #include "core/Forms.h"
 #include "core/WorkingState.h"
 #include "platform/Services.h"
@@ -12,8 +12,8 @@ namespace tabrix {
 class Matrix;
 class Navigation;
 
-// What every window is handed: the platform services, the working state, the window registry,
-// the ways between windows and the console's data.
+// What every window is handed: the platform services, the console document, the working state,
+// the window registry and the ways between windows.
 class App {
 public:
     explicit App(Services services);
@@ -28,25 +28,23 @@ public:
     WorkingState state;
 
 private:
-    // Declared before the registry: the windows go first, the console's data after them.
-    std::shared_ptr<ConsoleData> console_;
+    // Made before the registry and gone after it: every window may look at it.
+    std::unique_ptr<ConsoleDocument> document_;
     std::unique_ptr<Navigation> navigation_;
 
 public:
     Forms forms;
 
-    // The console's data; referring to it loads the console window without showing it.
-    ConsoleData& console();
-    // The console grid's matrix, as console().matrix.
-    Matrix& matrix() { return console().matrix; }
+    // The console's document, there from start-up; no window is needed to load, edit or save it.
+    ConsoleDocument& document() { return *document_; }
+    // The console grid's matrix, as document().matrix.
+    Matrix& matrix() { return document_->matrix; }
 
     Navigation& navigation();
     void setNavigation(std::unique_ptr<Navigation> navigation);
 
-    // Called by the console window as it loads: fresh data for a fresh console. The window keeps
-    // a share, so its view outlives the data's release until the window itself is gone.
-    std::shared_ptr<ConsoleData> openConsole();
-    // Called by the registry for every window it unloads.
+    // Called by the registry for every window it unloads. When the console goes, the next one
+    // starts from an empty grid as a new console did; the console's variables stay.
     void windowUnloaded(const QString& name);
 };
 

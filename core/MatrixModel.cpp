@@ -1,5 +1,8 @@
 #include "core/MatrixModel.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tabrix {
 
 MatrixModel::MatrixModel(Matrix& matrix, QObject* parent)
@@ -11,7 +14,9 @@ MatrixModel::MatrixModel(Matrix& matrix, QObject* parent)
 
 MatrixModel::~MatrixModel()
 {
-    matrix_.setObserver(nullptr);
+    // A console window destroyed late leaves the next one's model watching.
+    if (matrix_.observer() == this)
+        matrix_.setObserver(nullptr);
 }
 
 int MatrixModel::rowCount(const QModelIndex& parent) const
@@ -121,11 +126,112 @@ void MatrixModel::cellChanged(int row, int col)
     emit dataChanged(i, i);
 }
 
-void MatrixModel::layoutChanged()
+void MatrixModel::cellsChanged()
 {
-    // A reset costs nothing here: the view asks again only for what it shows.
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    shapeChanged();
+}
+
+// A line of the grid before the fixed one is drawn as a header: inserting or removing there
+// moves the header's line into the body or out of it, which the body sees at its first line.
+void MatrixModel::rowsAboutToBeInserted(int first, int count)
+{
+    const int at = std::max(first - matrix_.FixedRows(), 0);
+    beginInsertRows(QModelIndex(), at, at + count - 1);
+}
+
+void MatrixModel::rowsInserted()
+{
+    endInsertRows();
+    shapeChanged();
+}
+
+void MatrixModel::rowsAboutToBeRemoved(int first, int count)
+{
+    const int at = std::max(first - matrix_.FixedRows(), 0);
+    beginRemoveRows(QModelIndex(), at, at + count - 1);
+}
+
+void MatrixModel::rowsRemoved()
+{
+    endRemoveRows();
+    shapeChanged();
+}
+
+void MatrixModel::colsAboutToBeInserted(int first, int count)
+{
+    const int at = std::max(first - matrix_.FixedCols(), 0);
+    beginInsertColumns(QModelIndex(), at, at + count - 1);
+}
+
+void MatrixModel::colsInserted()
+{
+    endInsertColumns();
+    shapeChanged();
+}
+
+void MatrixModel::colsAboutToBeRemoved(int first, int count)
+{
+    const int at = std::max(first - matrix_.FixedCols(), 0);
+    beginRemoveColumns(QModelIndex(), at, at + count - 1);
+}
+
+void MatrixModel::colsRemoved()
+{
+    endRemoveColumns();
+    shapeChanged();
+}
+
+// Unfixing row 0 brings it into the body as its first row; fixing it takes that row out.
+void MatrixModel::fixedAboutToChange(int fixedRows, int fixedCols)
+{
+    pendingFixed_ = Pending::None;
+    if (fixedRows < matrix_.FixedRows()) {
+        beginInsertRows(QModelIndex(), 0, matrix_.FixedRows() - fixedRows - 1);
+        pendingFixed_ = Pending::InsertRows;
+    } else if (fixedRows > matrix_.FixedRows()) {
+        beginRemoveRows(QModelIndex(), 0, fixedRows - matrix_.FixedRows() - 1);
+        pendingFixed_ = Pending::RemoveRows;
+    } else if (fixedCols < matrix_.FixedCols()) {
+        beginInsertColumns(QModelIndex(), 0, matrix_.FixedCols() - fixedCols - 1);
+        pendingFixed_ = Pending::InsertCols;
+    } else if (fixedCols > matrix_.FixedCols()) {
+        beginRemoveColumns(QModelIndex(), 0, fixedCols - matrix_.FixedCols() - 1);
+        pendingFixed_ = Pending::RemoveCols;
+    }
+}
+
+void MatrixModel::fixedSettled()
+{
+    switch (std::exchange(pendingFixed_, Pending::None)) {
+    case Pending::InsertRows: endInsertRows(); break;
+    case Pending::RemoveRows: endRemoveRows(); break;
+    case Pending::InsertCols: endInsertColumns(); break;
+    case Pending::RemoveCols: endRemoveColumns(); break;
+    case Pending::None: break;
+    }
+    // Every line moved between the body and the headers: what each shows changed.
+    cellsChanged();
+}
+
+void MatrixModel::aboutToReset()
+{
     beginResetModel();
+}
+
+void MatrixModel::resetDone()
+{
     endResetModel();
+    shapeChanged();
+}
+
+void MatrixModel::shapeChanged()
+{
     if (shownFixedRows_ != matrix_.FixedRows() || shownFixedCols_ != matrix_.FixedCols()) {
         shownFixedRows_ = matrix_.FixedRows();
         shownFixedCols_ = matrix_.FixedCols();

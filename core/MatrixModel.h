@@ -45,10 +45,27 @@ signals:
 
 private:
     void cellChanged(int row, int col) override;
-    void layoutChanged() override;
+    void cellsChanged() override;
+    void rowsAboutToBeInserted(int first, int count) override;
+    void rowsInserted() override;
+    void rowsAboutToBeRemoved(int first, int count) override;
+    void rowsRemoved() override;
+    void colsAboutToBeInserted(int first, int count) override;
+    void colsInserted() override;
+    void colsAboutToBeRemoved(int first, int count) override;
+    void colsRemoved() override;
+    void fixedAboutToChange(int fixedRows, int fixedCols) override;
+    void fixedSettled() override;
+    void aboutToReset() override;
+    void resetDone() override;
     void currentChanged(int row, int col) override;
+    // After the shape changed: the headers, the corner and the current cell follow.
+    void shapeChanged();
+
+    enum class Pending { None, InsertRows, RemoveRows, InsertCols, RemoveCols };
 
     Matrix& matrix_;
+    Pending pendingFixed_ = Pending::None;
     int shownFixedRows_;
     int shownFixedCols_;
 };

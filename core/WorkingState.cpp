@@ -47,36 +47,49 @@ std::string text(const TextTable& t)
 {
     return std::to_string(t.rows()) + "x" + std::to_string(t.cols());
 }
-} // namespace
+template <class State> using Fields = std::map<std::string_view, std::function<std::string(const State&)>>;
 
-std::optional<std::string> describeState(const WorkingState& s, std::string_view name)
-{
-#define TABRIX_STATE(member)                                                                                 \
+#define TABRIX_STATE(State, member)                                                                          \
     {                                                                                                        \
-#member, [](const WorkingState& w) { return text(w.member); }                                        \
+#member, [](const State& w) { return text(w.member); }                                               \
     }
-    static const std::map<std::string_view, std::function<std::string(const WorkingState&)>> fields = {
-        TABRIX_STATE(WorkCount),      TABRIX_STATE(LoopRow),       TABRIX_STATE(LoopCol),
-        TABRIX_STATE(LoadedRows),     TABRIX_STATE(LoadedFields),  TABRIX_STATE(MarkRow),
-        TABRIX_STATE(MarkCol),        TABRIX_STATE(MarkLitRow),    TABRIX_STATE(MarkLitCol),
-        TABRIX_STATE(MarkActive),     TABRIX_STATE(MarkLit),       TABRIX_STATE(MarkNew),
-        TABRIX_STATE(NoMarkReported), TABRIX_STATE(MarkRequest),   TABRIX_STATE(PresentRow),
-        TABRIX_STATE(SelAnchorRow),   TABRIX_STATE(SelAnchorCol),  TABRIX_STATE(SelEndRow),
-        TABRIX_STATE(SelEndCol),      TABRIX_STATE(SelTop),        TABRIX_STATE(SelLeft),
-        TABRIX_STATE(SelBottom),      TABRIX_STATE(SelRight),      TABRIX_STATE(SelShown),
-        TABRIX_STATE(SelHeld),        TABRIX_STATE(ColumnClip),    TABRIX_STATE(RowClip),
-        TABRIX_STATE(SelectionClip),  TABRIX_STATE(BookmarkTaken), TABRIX_STATE(BookmarkRows),
-        TABRIX_STATE(BookmarkCols),   TABRIX_STATE(BookmarkCells), TABRIX_STATE(LoadedMatrix),
-        TABRIX_STATE(RecordIds),      TABRIX_STATE(FieldNames),    TABRIX_STATE(NewDatabase),
-        TABRIX_STATE(FreshCell),      TABRIX_STATE(AnsiKeys),      TABRIX_STATE(Loading),
-        TABRIX_STATE(PassKeyOption),  TABRIX_STATE(SmoothField),   TABRIX_STATE(MessageTitle),
-        TABRIX_STATE(LastLoad),
-    };
-#undef TABRIX_STATE
+
+template <class State>
+std::optional<std::string> describe(const Fields<State>& fields, const State& s, std::string_view name)
+{
     auto it = fields.find(name);
     if (it == fields.end())
         return std::nullopt;
     return it->second(s);
 }
+} // namespace
+
+std::optional<std::string> describeState(const ConsoleState& s, std::string_view name)
+{
+#define S(member) TABRIX_STATE(ConsoleState, member)
+    static const Fields<ConsoleState> fields = {
+        S(LoadedRows),   S(LoadedFields), S(MarkRow),       S(MarkCol),       S(MarkLitRow),
+        S(MarkLitCol),   S(MarkActive),   S(MarkLit),       S(MarkNew),       S(NoMarkReported),
+        S(MarkRequest),  S(SelAnchorRow), S(SelAnchorCol),  S(SelEndRow),     S(SelEndCol),
+        S(SelTop),       S(SelLeft),      S(SelBottom),     S(SelRight),      S(SelShown),
+        S(SelHeld),      S(ColumnClip),   S(RowClip),       S(SelectionClip), S(BookmarkTaken),
+        S(BookmarkRows), S(BookmarkCols), S(BookmarkCells), S(LoadedMatrix),  S(RecordIds),
+        S(FieldNames),   S(PresentRow),   S(NewDatabase),   S(FreshCell),     S(AnsiKeys),
+        S(Loading),      S(LastLoad),
+    };
+#undef S
+    return describe(fields, s, name);
+}
+
+std::optional<std::string> describeState(const WorkingState& s, std::string_view name)
+{
+#define S(member) TABRIX_STATE(WorkingState, member)
+    static const Fields<WorkingState> fields = {
+        S(WorkCount), S(LoopRow), S(LoopCol), S(PassKeyOption), S(SmoothField), S(MessageTitle),
+    };
+#undef S
+    return describe(fields, s, name);
+}
+#undef TABRIX_STATE
 
 } // namespace tabrix

@@ -1,86 +1,27 @@
 #pragma once
 
-#include "base/NameArray.h"
-#include "base/TextTable.h"
+#include "core/ConsoleState.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tabrix {
 
-// Which way the last matrix came in, so Restore Matrix Data knows how its copy is laid out: the
-// database text file and keyboard entry keep the values apart from the identifiers and names,
-// the other loads copy whole grids.
-enum class LoadKind { None, DatabaseFile, Keyboard, Delimited, Access };
-
-// The program-wide variables shared by every window. They outlive the console window, so the
-// clipboards, the bookmark and the load-time copies stay from one matrix to the next.
-// A value that may be Empty is a std::optional; an array that is not allocated is empty.
+// The program-wide variables that belong to no document: keyboard entry's counters and its
+// message title and the tools' remembered options. The console's
+// own variables are its document's (ConsoleState).
 struct WorkingState {
     std::optional<long long> WorkCount;
     std::optional<long long> LoopRow;
     std::int16_t LoopCol = 0;
-
-    std::optional<int> LoadedRows;
-    std::optional<int> LoadedFields;
-
-    // The mark and its painted copy.
-    std::optional<int> MarkRow;
-    std::optional<int> MarkCol;
-    std::optional<int> MarkLitRow;
-    std::optional<int> MarkLitCol;
-    std::optional<bool> MarkActive;
-    std::optional<bool> MarkLit;
-    std::optional<bool> MarkNew;
-    std::optional<bool> NoMarkReported;
-    bool MarkRequest = false;
-
-    int PresentRow = 0;
-
-    // The dragged selection.
-    std::optional<int> SelAnchorRow;
-    std::optional<int> SelAnchorCol;
-    std::optional<int> SelEndRow;
-    std::int16_t SelEndCol = 0;
-    std::optional<int> SelTop;
-    std::optional<int> SelLeft;
-    std::optional<int> SelBottom;
-    std::int16_t SelRight = 0;
-    std::optional<bool> SelShown;
-    bool SelHeld = false;
-
-    // Internal clipboards: entry k of RowClip is column k of a record, entry k of ColumnClip is
-    // row k of a field.
-    NameArray ColumnClip;
-    NameArray RowClip;
-    TextTable SelectionClip;
-
-    bool BookmarkTaken = false;
-    std::optional<int> BookmarkRows;
-    std::optional<int> BookmarkCols;
-    TextTable BookmarkCells;
-
-    // What the last load or keyboard entry brought in.
-    TextTable LoadedMatrix;
-    NameArray RecordIds;
-    NameArray FieldNames;
-    LoadKind LastLoad = LoadKind::None;
-
-    bool NewDatabase = false;
-    bool FreshCell = false;
-    bool AnsiKeys = false;
-    bool Loading = false;
     std::int16_t PassKeyOption = 0;
     std::int16_t SmoothField = 0;
     std::string MessageTitle;
 };
 
-// The value of a working-state variable as text, for the scenario driver and diagnostics:
-// "Empty" for an empty variant, "True"/"False" for flags, digits for numbers, and for arrays
-// their entry count. Nothing for an unknown name.
+// As describeState of the console's variables, for these.
 std::optional<std::string> describeState(const WorkingState& state, std::string_view name);
 
 } // namespace tabrix

@@ -1,6 +1,6 @@
 #include "files/KeyboardEntry.h"
 
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +49,7 @@ CountAnswer readCount(const std::optional<QString>& answer, CountKind kind)
     return out;
 }
 
-void growArrays(WorkingState& s, int records, int fields)
+void growArrays(ConsoleState& s, int records, int fields)
 {
     const auto recordEntries = static_cast<std::size_t>(records) + 2;
     const auto fieldEntries = static_cast<std::size_t>(fields) + 2;
@@ -62,7 +62,7 @@ void growArrays(WorkingState& s, int records, int fields)
                               std::max(s.LoadedMatrix.cols(), fields + 2));
 }
 
-TextTable enteredMatrix(const WorkingState& s, int records, int fields)
+TextTable enteredMatrix(const ConsoleState& s, int records, int fields)
 {
     TextTable entered(records + 1, fields + 1);
     for (int j = 0; j <= fields; ++j)

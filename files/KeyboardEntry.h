@@ -11,7 +11,7 @@
 
 namespace tabrix {
 
-struct WorkingState;
+struct ConsoleState;
 
 // The keyboard window's rules, apart from its controls: how a typed count is read and limited,
 // and how the identifiers, names and values typed in become the console's matrix.
@@ -38,12 +38,12 @@ CountAnswer readCount(const std::optional<QString>& answer, CountKind kind);
 
 // Makes LoadedMatrix, RecordIds and FieldNames large enough for the counts (entries 0 .. r + 1
 // and 0 .. c + 1), keeping what they hold.
-void growArrays(WorkingState& s, int records, int fields);
+void growArrays(ConsoleState& s, int records, int fields);
 
 // The entered matrix, records + 1 by fields + 1: the field names in row 0 (the corner gets entry
 // 0), the identifiers in column 0 and the values of LoadedMatrix by record; whatever was not
 // entered is empty.
-TextTable enteredMatrix(const WorkingState& s, int records, int fields);
+TextTable enteredMatrix(const ConsoleState& s, int records, int fields);
 
 // Entries 1 .. count of an identifier or name array, as the hidden name lists take them; entries
 // the array does not have are empty.

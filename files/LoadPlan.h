@@ -1,54 +1,55 @@
 #pragma once
 
-#include "base/NameArray.h"
 #include "base/TextTable.h"
-#include "core/WorkingState.h"
+#include "core/DocumentLoad.h"
 #include "files/DatabaseFile.h"
+#include "files/DelimitedImport.h"
+
+#include <QString>
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace tabrix {
 
-// What each load does to the working state, apart from the windows that ask for it and the
-// console that shows it.
+class ConsoleDocument;
 
-// The clipboards outlive the matrix: a load only makes room, it never empties them. The room
-// costs nothing until something is copied into it.
-void growClipboards(WorkingState& s, int rows, int cols);
+// Every load runs one way: read the source, prepare everything it puts into the console
+// document (the grid, its settings, the names, the as-loaded copy and counts, the clipboards'
+// room), then commit it whole. Nothing here shows a window or a message.
 
-// Everything a database text file load keeps, made before any of it replaces what is there, so
-// running out of memory on the way leaves the matrix and the working state as they were.
-struct LoadedGrid {
-    int records = 0;
-    int fields = 0;
-    // The console grid, (records + 1) x (fields + 1), the corner as the console had it.
-    TextTable grid;
-    // The as-loaded copy shares the grid's store until either is written.
-    TextTable copy;
-    NameArray recordIds;
-    NameArray fieldNames;
-    // The counts for LoadedRows and LoadedFields; while the load is entered, the ones it replaced.
-    std::optional<int> loadedRows;
-    std::optional<int> loadedFields;
-};
-
-// Nothing when memory runs out on the way.
-std::optional<LoadedGrid> prepareDatabaseLoad(DatabaseFile::Contents contents, const std::string& corner);
-
-// Puts the load's copy, names and counts into the working state, keeping what was there in l;
-// leaveLoadedGrid puts it back. Neither allocates.
-void enterLoadedGrid(WorkingState& s, LoadedGrid& l);
-void leaveLoadedGrid(WorkingState& s, LoadedGrid& l);
+// A database text file: the grid (records + 1) x (fields + 1) with the console's corner, the
+// as-loaded copy, identifiers and names sharing the grid's store. Nothing when memory runs out.
+std::optional<DocumentLoad> prepareDatabaseLoad(DatabaseFile::Contents contents, const std::string& corner);
 
 // "ASCII Text File" / "EXCEL-csv": the counts of a parsed table (its column 0 holds the
 // identifiers, so one field fewer than its columns), the as-loaded copy one row and column
 // larger, and room in the clipboards. The identifiers and names stay as they were.
-void enterDelimitedLoad(WorkingState& s, const TextTable& table);
+DocumentLoad prepareDelimitedLoad(TextTable table, int fixedRows, int fixedCols);
 
 // The Access import: at least 1 x 1, the identifiers from column 0 and the names from row 0 of
-// the table ("[...]" where empty), the as-loaded copy and room in the clipboards. Gives the
-// console grid: row 0 as the table shows it, the records without their column 0.
-TextTable enterAccessLoad(WorkingState& s, const TextTable& source);
+// the table ("[...]" where empty), the as-loaded copy and room in the clipboards. The console
+// grid: row 0 as the table shows it, the records without their column 0, the corner green.
+DocumentLoad prepareAccessLoad(const TextTable& source);
+
+// Read and prepare in one: the load, or why there is none (the reason names the file).
+using LoadAttempt = std::variant<DocumentLoad, LoadError>;
+LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner);
+LoadAttempt readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings, int fixedRows,
+                              int fixedCols);
+
+// Commit: the document takes the load and starts a fresh history, or, when its views run out of
+// memory on the way, stays as it was and says why.
+std::optional<LoadError> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path);
+
+// Saves the document's matrix as a database text file or a comma-separated file; a success marks
+// the matrix saved (the unsaved-changes flag clears and follows the history from here).
+enum class SaveFormat { Database, CommaSeparated };
+bool saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format,
+                  QString* error = nullptr);
+
+// The message of a load that ran out of memory.
+QString outOfMemory(const QString& path);
 
 } // namespace tabrix

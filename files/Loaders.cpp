@@ -2,7 +2,8 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/ConsoleData.h"
+#include "core/ConsoleDocument.h"
+#include "core/DocumentLoad.h"
 #include "core/Navigation.h"
 #include "files/AccessReader.h"
 #include "files/DatabaseFile.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <new>
 #include <utility>
+#include <variant>
 
 namespace tabrix {
 
@@ -32,45 +34,6 @@ const TextTable kEmptySource(kEmptySourceSize, kEmptySourceSize);
 void clearChooserOptions(App& app, const QStringList& names)
 {
     app.navigation().clearChooserOptions(names);
-}
-
-QString outOfMemory(const QString& path)
-{
-    return QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path);
-}
-
-// Puts a prepared load in place. When the console cannot take it (its views run out of memory),
-// the matrix, the name lists and the working state go back to what they were and it says false.
-bool commitLoad(App& app, ConsoleData& console, LoadedGrid l)
-{
-    WorkingState& s = app.state;
-    Matrix& m = console.matrix;
-    try {
-        growClipboards(s, l.records + 1, l.fields + 1); // more room only: nothing to undo
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    // Copies that share their stores: keeping them costs nothing.
-    const TextTable previous = m.table();
-    const ConsoleData::Names names = console.names();
-    const int row = m.Row();
-    const int col = m.Col();
-    const bool changed = m.Changed();
-    enterLoadedGrid(s, l);
-    try {
-        console.setNamesFromGrid(l.grid, l.records, l.fields);
-        m.assign(std::move(l.grid));
-        m.setCurrent(std::min(1, m.Rows() - 1), std::min(1, m.Cols() - 1));
-    } catch (const std::bad_alloc&) {
-        leaveLoadedGrid(s, l);
-        console.setNames(names);
-        m.assign(previous);
-        m.setCurrent(row, col);
-        m.setChanged(changed);
-        return false;
-    }
-    m.setChanged(false);
-    return true;
 }
 
 void unloadChooser(App& app)
@@ -125,45 +88,35 @@ void loadDatabaseFile(App& app)
         clearChooserOptions(app, chooserInputOptions());
         return;
     }
-    WorkingState& s = app.state;
+    ConsoleDocument& document = app.document();
+    ConsoleState& s = document.state;
     const std::optional<QString> path =
         app.services.dialogs.openFile(inputFileRequest(app, QStringLiteral("*.txt")));
 
-    std::optional<DatabaseFile::Contents> contents;
-    QString error;
-    ConsoleData* console = nullptr;
+    std::optional<LoadError> error;
     if (path) {
         s.Loading = true;
-        console = &app.console();
         app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
-        contents = DatabaseFile::read(*path, &error);
+        LoadAttempt attempt = readDatabaseLoad(*path, document.matrix.cell(0, 0));
+        if (auto* load = std::get_if<DocumentLoad>(&attempt))
+            error = commitLoad(document, std::move(*load), *path);
+        else
+            error = std::get<LoadError>(attempt);
+    } else {
+        error = LoadError{};
     }
-    std::optional<LoadedGrid> loaded;
-    if (contents) {
-        BusyCursor::Scope busy(app.services.busy);
-        loaded = prepareDatabaseLoad(std::move(*contents), console->matrix.cell(0, 0));
-        contents.reset();
-        if (!loaded)
-            error = outOfMemory(*path);
-    }
-    if (loaded && !commitLoad(app, *console, std::move(*loaded))) {
-        loaded.reset();
-        error = outOfMemory(*path);
-    }
-    if (!loaded) {
+    if (error) {
         app.services.dialogs.messageWithDetails(QStringLiteral("Input file not prepared for Tabrix"),
                                                 QStringLiteral("Unrecoverable Error"),
-                                                Dialogs::Icon::Critical, Dialogs::Buttons::OK, error);
-        if (console)
+                                                Dialogs::Icon::Critical, Dialogs::Buttons::OK, error->reason);
+        if (path)
             app.navigation().setConsoleGridVisible(true);
         s.Loading = false;
         // Nothing else is on screen on this road: the chooser stays so the user can go on.
         app.navigation().showChooser();
         return;
     }
-    s.NewDatabase = false;
-    s.LastLoad = LoadKind::DatabaseFile;
     app.navigation().showConsole();
     s.Loading = false;
     unloadChooser(app);
@@ -171,7 +124,6 @@ void loadDatabaseFile(App& app)
 
 void importDelimited(App& app, DelimitedOption option)
 {
-    WorkingState& s = app.state;
     const DelimitedEntry settings = delimitedEntry(option);
     if (!app.navigation().mayDropMatrix()) {
         clearChooserOptions(app, settings.clearedOnFailure);
@@ -180,37 +132,25 @@ void importDelimited(App& app, DelimitedOption option)
     const std::optional<QString> path =
         app.services.dialogs.openFile(inputFileRequest(app, settings.pattern));
 
-    std::optional<TextTable> table;
-    QString error;
+    std::optional<LoadError> error;
     if (path) {
         BusyCursor::Scope busy(app.services.busy);
-        try {
-            table = DelimitedImport::read(*path, settings.parse, &error);
-        } catch (const std::bad_alloc&) {
-            error = outOfMemory(*path);
-        }
+        LoadAttempt attempt =
+            readDelimitedLoad(*path, settings.parse, settings.fixedRows, settings.fixedCols);
+        if (auto* load = std::get_if<DocumentLoad>(&attempt))
+            error = commitLoad(app.document(), std::move(*load), *path);
+        else
+            error = std::get<LoadError>(attempt);
+    } else {
+        error = LoadError{};
     }
-    if (!table) {
+    if (error) {
         app.services.dialogs.messageWithDetails(QStringLiteral(" Input ASCII File Error"),
                                                 QStringLiteral("Ascii file error"), Dialogs::Icon::None,
-                                                Dialogs::Buttons::OK, error);
+                                                Dialogs::Buttons::OK, error->reason);
         clearChooserOptions(app, settings.clearedOnFailure);
         return;
     }
-
-    enterDelimitedLoad(s, *table);
-
-    Matrix& m = app.matrix();
-    {
-        Matrix::Batch batch(m);
-        m.assign(std::move(*table));
-        m.setCurrent(0, 0);
-        m.setFixedRows(settings.fixedRows);
-        m.setFixedCols(settings.fixedCols);
-    }
-    m.setChanged(false);
-    s.NewDatabase = false;
-    s.LastLoad = LoadKind::Delimited;
     app.navigation().showConsole();
     clearChooserOptions(app, settings.clearedOnSuccess);
 }
@@ -259,26 +199,15 @@ void importAccess(App& app, const std::optional<TextTable>& read)
             QStringLiteral("MS Access MDB File"), Dialogs::Icon::Exclamation);
     }
     const TextTable& source = read ? *read : kEmptySource;
-    WorkingState& s = app.state;
-    TextTable grid = enterAccessLoad(s, source);
-    const int R = *s.LoadedRows;
-    const int C = *s.LoadedFields;
-
-    ConsoleData& console = app.console();
-    console.setRecordNames(s.RecordIds.slice(1, static_cast<std::size_t>(R - 1)));
-    console.setFieldNames(s.FieldNames.slice(1, static_cast<std::size_t>(C - 1)));
-    Matrix& m = console.matrix;
-    {
-        Matrix::Batch batch(m);
-        m.assign(std::move(grid));
-        m.setCurrent(0, 0);
-        m.setCellBackColor(kGreen);
-        m.setFixedCols(1);
-        m.setFixedRows(1);
+    DocumentLoad load = prepareAccessLoad(source);
+    // Keyboard entry's counter ends where the names' loop left it.
+    app.state.WorkCount = *load.loadedFields - 1;
+    if (const std::optional<LoadError> error =
+            commitLoad(app.document(), std::move(load), QString::fromStdString(kAccessTable))) {
+        app.services.dialogs.message(error->reason, QStringLiteral("MS Access MDB File"),
+                                     Dialogs::Icon::Exclamation);
+        return;
     }
-    m.setChanged(false);
-    s.NewDatabase = false;
-    s.LastLoad = LoadKind::Access;
     unloadChooser(app);
     app.navigation().showConsole();
 }

@@ -83,9 +83,8 @@ void frmInput::startInput()
     ui_->cmdStartInput->setVisible(false);
     resetCounts();
     app_.state.MessageTitle = "Input Error";
-    // The entry builds its matrix on its own: the console is loaded, but whatever it holds stays
-    // until the entry is completed.
-    app_.console();
+    // The entry builds its matrix on its own: whatever the console holds stays until the entry is
+    // completed.
 
     const std::optional<int> r =
         askCount(QStringLiteral("INPUT THE NUMBER OF Records"), QStringLiteral("Row Count"), false);
@@ -108,9 +107,9 @@ void frmInput::startInput()
     ui_->cmdContinue->setEnabled(true);
     ui_->cmdEdit->setEnabled(true);
 
-    app_.state.LoadedMatrix = TextTable(records_ + 2, fields_ + 2);
-    app_.state.RecordIds.assign(static_cast<std::size_t>(records_) + 2, std::string());
-    app_.state.FieldNames.assign(static_cast<std::size_t>(fields_) + 2, std::string());
+    app_.document().state.LoadedMatrix = TextTable(records_ + 2, fields_ + 2);
+    app_.document().state.RecordIds.assign(static_cast<std::size_t>(records_) + 2, std::string());
+    app_.document().state.FieldNames.assign(static_cast<std::size_t>(fields_) + 2, std::string());
 
     ui_->lblCols->setText(QString::number(fields_));
     for (QWidget* w : {static_cast<QWidget*>(ui_->cmdRowsIn), static_cast<QWidget*>(ui_->cmdColumnsIn),
@@ -121,7 +120,7 @@ void frmInput::startInput()
 
 void frmInput::growArrays()
 {
-    KeyboardEntry::growArrays(app_.state, records_, fields_);
+    KeyboardEntry::growArrays(app_.document().state, records_, fields_);
 }
 
 QString frmInput::workCountTitle() const
@@ -160,7 +159,7 @@ void frmInput::recordListTyped()
         records << (p < ui_->lstAssets->count() ? ui_->lstAssets->itemText(p) : QString());
         fields << (p < ui_->lstDests->count() ? ui_->lstDests->itemText(p) : QString());
     }
-    app_.console().appendChoices(records, fields);
+    app_.document().appendChoices(records, fields);
     ui_->lstAssets->setEnabled(true);
 }
 
@@ -173,7 +172,7 @@ void frmInput::enterRecordIds()
         for (int k = 1; k <= records_; ++k) {
             const QString id = QString::number(10LL * k);
             addKeepingText(ui_->lstAssets, id);
-            app_.state.RecordIds[static_cast<std::size_t>(k)] = id.toStdString();
+            app_.document().state.RecordIds[static_cast<std::size_t>(k)] = id.toStdString();
         }
     } else {
         // Asked once; the answer was only ever offered to the hidden list as its selected text.
@@ -185,7 +184,7 @@ void frmInput::enterRecordIds()
             if (!name || name->isEmpty())
                 break;
             addKeepingText(ui_->lstAssets, *name);
-            app_.state.RecordIds[static_cast<std::size_t>(k)] = name->toStdString();
+            app_.document().state.RecordIds[static_cast<std::size_t>(k)] = name->toStdString();
         }
     }
     ui_->AddAssets->setText(ui_->lstAssets->currentText());
@@ -213,7 +212,7 @@ void frmInput::enterFieldNames()
         if (!name || name->isEmpty())
             break;
         addKeepingText(ui_->lstDests, *name);
-        app_.state.FieldNames[static_cast<std::size_t>(k)] = name->toStdString();
+        app_.document().state.FieldNames[static_cast<std::size_t>(k)] = name->toStdString();
     }
     ui_->AddDests->setText(ui_->lstDests->currentText());
     ui_->AddCosts->setVisible(true);
@@ -230,8 +229,7 @@ void frmInput::enterValues()
     ui_->AddDests->setVisible(true);
     ui_->lstDests->setVisible(true);
     growArrays();
-    ConsoleData& console = app_.console();
-    Matrix& m = console.matrix;
+    ConsoleDocument& console = app_.document();
 
     const QString title = QString::number(static_cast<long long>(records_) * fields_);
     bool done = false;
@@ -244,24 +242,30 @@ void frmInput::enterValues()
                 break;
             }
             addKeepingText(ui_->lstCosts, *value);
-            app_.state.LoadedMatrix(i, j) = value->toStdString();
+            app_.document().state.LoadedMatrix(i, j) = value->toStdString();
         }
 
     ui_->AddCosts->setEnabled(false);
     ui_->AddAssets->setEnabled(false);
     ui_->AddDests->setEnabled(false);
 
-    const WorkingState& s = app_.state;
-    console.setRecordNames(KeyboardEntry::entries(s.RecordIds, records_));
-    console.setFieldNames(KeyboardEntry::entries(s.FieldNames, fields_));
-    // Typed in and saved nowhere yet: the matrix counts as changed.
-    m.assign(KeyboardEntry::enteredMatrix(s, records_, fields_));
-    completed_ = true;
+    const ConsoleState& s = console.state;
+    DocumentLoad entered;
+    entered.kind = LoadKind::Keyboard;
+    entered.names = DocumentLoad::Names::Given;
+    entered.recordNames = KeyboardEntry::entries(s.RecordIds, records_);
+    entered.fieldNames = KeyboardEntry::entries(s.FieldNames, fields_);
+    entered.grid = KeyboardEntry::enteredMatrix(s, records_, fields_);
+    entered.row = console.matrix.Row();
+    entered.col = console.matrix.Col();
     // The matrix came from an entry of its own, so Restore has something to go back to: the copy
     // holds exactly these records and fields.
-    app_.state.LoadedMatrix.resize(records_ + 2, fields_ + 2);
-    app_.state.LastLoad = LoadKind::Keyboard;
-    app_.state.NewDatabase = false;
+    entered.loadedMatrix = s.LoadedMatrix;
+    entered.loadedMatrix->resize(records_ + 2, fields_ + 2);
+    // Typed in and saved nowhere yet: the matrix counts as changed.
+    entered.unsaved = true;
+    console.load(std::move(entered));
+    completed_ = true;
     app_.navigation().showConsole(false);
 }
 
@@ -269,16 +273,14 @@ void frmInput::editForm()
 {
     if (!app_.navigation().mayDropMatrix())
         return;
-    Matrix& m = app_.matrix();
-    {
-        Matrix::Batch batch(m);
-        m.assign(TextTable(records_, fields_));
-        m.setChanged(false);
-        completed_ = true;
-        m.setCurrent(0, 0);
-        m.setFixedRows(0);
-        m.setFixedCols(0);
-    }
+    DocumentLoad blank;
+    blank.grid = TextTable(records_, fields_);
+    blank.row = 0;
+    blank.col = 0;
+    blank.fixedRows = 0;
+    blank.fixedCols = 0;
+    app_.document().load(std::move(blank));
+    completed_ = true;
     ui_->AddCosts->setEnabled(false);
     ui_->AddAssets->setEnabled(false);
     ui_->AddDests->setEnabled(false);
@@ -297,8 +299,8 @@ void frmInput::reenterFields()
     fields_ = *n;
     // Before the entry is completed the console's matrix is not this entry's.
     if (completed_)
-        app_.matrix().setCols(fields_);
-    app_.state.LoadedFields = fields_;
+        app_.document().edit(QStringLiteral("Re-enter Fields"), [this] { app_.matrix().setCols(fields_); });
+    app_.document().state.LoadedFields = fields_;
     growArrays();
     ui_->lblIntColumns->setText(QString::number(fields_));
     ui_->lblCols->setText(QString::number(fields_));
@@ -311,8 +313,8 @@ void frmInput::reenterRecords()
         return;
     records_ = *n;
     if (completed_)
-        app_.matrix().setRows(records_);
-    app_.state.LoadedRows = records_;
+        app_.document().edit(QStringLiteral("Re-enter Records"), [this] { app_.matrix().setRows(records_); });
+    app_.document().state.LoadedRows = records_;
     growArrays();
     ui_->lblIntRows->setText(QString::number(records_));
     ui_->lblRows->setText(QString::number(records_));

@@ -7,6 +7,7 @@
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
+#include "files/LoadPlan.h"
 #include "files/Loaders.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -93,10 +94,9 @@ void frmSaveFile::save(Format format)
     QString error;
     if (path) {
         BusyCursor::Scope busy(app_.services.busy);
-        const TextTable& grid = app_.matrix().table();
-        // Both writers replace the file only once everything is written: a failure keeps the old one.
-        written = format == Format::Database ? DatabaseFile::write(*path, grid, &error)
-                                             : CsvExport::write(*path, grid, &error);
+        written = saveDocument(app_.document(), *path,
+                               format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated,
+                               &error);
     }
     navigation.setConsoleVisible(true);
     if (!written) {
@@ -105,7 +105,6 @@ void frmSaveFile::save(Format format)
                                    Dialogs::Buttons::OK, error);
         return;
     }
-    app_.matrix().setChanged(false);
     returnToEdit();
 }
 

@@ -2,7 +2,7 @@
 
 namespace tabrix {
 
-void followCurrentCell(WorkingState& state, int row, int col)
+void followCurrentCell(ConsoleState& state, int row, int col)
 {
     if (state.MarkActive.value_or(false))
         return;
@@ -10,7 +10,7 @@ void followCurrentCell(WorkingState& state, int row, int col)
     state.MarkCol = col;
 }
 
-int searchRow(const WorkingState& state)
+int searchRow(const ConsoleState& state)
 {
     return state.MarkRow.value_or(0);
 }

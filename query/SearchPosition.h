@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 namespace tabrix {
 
@@ -8,9 +8,9 @@ namespace tabrix {
 // Find Next starts from. A mark the user has set is kept instead: Delete Marked Record and the
 // other mark operations must still find the record the user marked, and Find Next then starts
 // after it.
-void followCurrentCell(WorkingState& state, int row, int col);
+void followCurrentCell(ConsoleState& state, int row, int col);
 
 // The row Find Next starts after.
-int searchRow(const WorkingState& state);
+int searchRow(const ConsoleState& state);
 
 } // namespace tabrix

@@ -64,7 +64,7 @@ void frmPresent::fill(int row)
         names_[i]->setVisible(used);
         values_[i]->setVisible(used);
     }
-    const WorkingState& s = app_.state;
+    const ConsoleState& s = app_.document().state;
     ui_->Label4->setText(QString::fromStdString(m.table().valueOr(row, s.MarkCol.value_or(0))));
     const QDateTime now = app_.services.clock.now();
     ui_->Label5->setText(printedDate(now));
@@ -79,7 +79,7 @@ void frmPresent::fill(int row)
 
 bool frmPresent::reportNoMark()
 {
-    if (app_.state.MarkActive.value_or(false))
+    if (app_.document().state.MarkActive.value_or(false))
         return false;
     present(app_);
     return true;
@@ -90,13 +90,13 @@ void frmPresent::showMarked()
     BusyCursor::Scope busy(app_.services.busy);
     if (reportNoMark())
         return;
-    app_.state.PresentRow = app_.state.MarkRow.value_or(0);
-    fill(app_.state.PresentRow);
+    app_.document().state.PresentRow = app_.document().state.MarkRow.value_or(0);
+    fill(app_.document().state.PresentRow);
 }
 
 void frmPresent::present(App& app)
 {
-    if (app.state.MarkActive.value_or(false))
+    if (app.document().state.MarkActive.value_or(false))
         app.forms.get<frmPresent>()->showMarked();
     else
         app.services.dialogs.message(QStringLiteral("Nothing is Marked"), QStringLiteral("Nothing to SHOW"),
@@ -116,7 +116,7 @@ void frmPresent::nextClick()
     hideConsole(app_);
     if (reportNoMark())
         return;
-    WorkingState& s = app_.state;
+    ConsoleState& s = app_.document().state;
     s.PresentRow = presentNext(s.PresentRow, app_.matrix().Rows());
     s.MarkRow = s.PresentRow;
     fill(s.PresentRow);
@@ -127,7 +127,7 @@ void frmPresent::previousClick()
     if (reportNoMark())
         return;
     hideConsole(app_);
-    WorkingState& s = app_.state;
+    ConsoleState& s = app_.document().state;
     s.PresentRow = presentPrevious(s.PresentRow);
     s.MarkRow = s.PresentRow;
     fill(s.PresentRow);
@@ -135,13 +135,13 @@ void frmPresent::previousClick()
 
 void frmPresent::firstClick()
 {
-    app_.state.PresentRow = 0;
+    app_.document().state.PresentRow = 0;
     nextClick();
 }
 
 void frmPresent::lastClick()
 {
-    app_.state.PresentRow = app_.matrix().Rows();
+    app_.document().state.PresentRow = app_.matrix().Rows();
     previousClick();
 }
 
@@ -152,11 +152,12 @@ void frmPresent::lineClick(int field)
     if (!answer || answer->isEmpty())
         return;
     Matrix& m = app_.matrix();
-    const int row = app_.state.MarkRow.value_or(0);
+    const int row = app_.document().state.MarkRow.value_or(0);
     // The matrix may have shrunk under the shown record; there is then no cell to change.
     if (!m.contains(row, field))
         return;
-    m.setCell(row, field, answer->toStdString());
+    app_.document().edit(QStringLiteral("Modify Record"),
+                         [&] { m.setCell(row, field, answer->toStdString()); });
     values_[static_cast<std::size_t>(field - 1)]->setText(QString::fromStdString(m.cell(row, field)));
     m.setCurrent(0, 0);
 }

@@ -39,7 +39,7 @@ void frmPrint::takeSnapshot()
     ui_->grdPrint->hide();
     const Matrix& console = app_.matrix();
     snapshot_.assign(snapshotCells(console.table()));
-    paintStripes(snapshot_, app_.state.LoadedRows, app_.state.LoadedFields);
+    paintStripes(snapshot_, app_.document().state.LoadedRows, app_.document().state.LoadedFields);
     ui_->grdPrint->show();
     show();
     raise();

@@ -9,17 +9,19 @@ bool openNewDatabase(App& app)
 {
     if (!app.navigation().mayDropMatrix())
         return false;
-    WorkingState& state = app.state;
-    state.NewDatabase = true;
-    Matrix& grid = app.matrix();
+    ConsoleDocument& document = app.document();
     // A console left open behind the chooser must not lend its cells to the new database.
-    grid.assign(TextTable(25, 10));
-    grid.setChanged(false);
+    DocumentLoad blank;
+    blank.grid = TextTable(25, 10);
+    blank.fixedRows = 0;
+    blank.fixedCols = 0;
+    blank.row = 0;
+    blank.col = 0;
+    document.load(std::move(blank));
+    ConsoleState& state = document.state;
+    state.NewDatabase = true;
     state.ColumnClip.assign(26, std::string());
     state.RowClip.assign(11, std::string());
-    grid.setFixedCols(0);
-    grid.setFixedRows(0);
-    grid.setCurrent(0, 0);
     app.navigation().showConsole();
     return true;
 }

@@ -17,7 +17,7 @@ void runStartProcedure(App& app)
                 app.services.session.endProgram();
                 return;
             }
-            app.state.MarkActive = false;
+            app.document().state.MarkActive = false;
             app.forms.get<frmStartup>()->show();
         },
         Qt::SingleShotConnection);

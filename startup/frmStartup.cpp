@@ -64,7 +64,7 @@ void frmStartup::immediateClick()
     if (!openNewDatabase(app_))
         return;
     app_.forms.unload<frmIntro>();
-    app_.state.AnsiKeys = true;
+    app_.document().state.AnsiKeys = true;
     app_.forms.unload<frmStartup>();
 }
 
@@ -74,7 +74,7 @@ void frmStartup::existingClick()
     chooser->clearOptions(chooserLoadOptions());
     chooser->show();
     chooser->clearOptions(chooserInputOptions());
-    app_.state.AnsiKeys = true;
+    app_.document().state.AnsiKeys = true;
     chooser->activateWindow();
     app_.forms.unload<frmStartup>();
 }

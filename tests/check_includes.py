@@ -3,7 +3,9 @@
 
 - base/ includes nothing of ours but base/.
 - A logic file (a source of tabrix_logic, or its header) includes only base/, the working state,
-  platform interfaces and logic of its own folder.
+  the console document (and its parts), platform interfaces and logic of its own folder.
+- The console document and its commands include no window header, directly or through the
+  headers of ours they include.
 - A window file reaches another subsystem's windows only through core/ (the registry and
   navigation) or app/: it includes no window header of another subsystem folder.
 - No folders include each other, directly or round a circle.
@@ -17,6 +19,15 @@ import re
 import sys
 
 FOLDERS = ["app", "base", "core", "startup", "files", "console", "query", "tools", "help", "platform"]
+# What logic may include of core/: the working state and the console document with its parts.
+DOCUMENT_HEADERS = {
+    "core/WorkingState.h",
+    "core/ConsoleState.h",
+    "core/ConsoleDocument.h",
+    "core/DocumentLoad.h",
+    "core/NameListModel.h",
+    "core/UndoHistory.h",
+}
 SUBSYSTEMS = {"startup", "files", "console", "query", "tools", "help"}
 NAMESPACE = re.compile(r"^namespace tabrix(::\w+)* \{", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -67,6 +78,48 @@ def is_window(root, path):
     return path.endswith(".h") and f.exists() and WINDOW_CLASS.search(f.read_text(errors="replace")) is not None
 
 
+# The console document and its commands: the matrix store, its recorded changes and the history.
+DOCUMENT_FILES = [
+    "base/Matrix.h",
+    "base/Matrix.cpp",
+    "base/MatrixChange.h",
+    "core/ConsoleDocument.h",
+    "core/ConsoleDocument.cpp",
+    "core/ConsoleState.h",
+    "core/DocumentLoad.h",
+    "core/UndoHistory.h",
+    "core/UndoHistory.cpp",
+]
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"]([^>"]+)[>"]')
+WIDGET_HEADER = re.compile(
+    r"^(QtWidgets/.*|ui_.*|QApplication|Q\w*(Widget|View|Dialog|Window|Button|Box|Edit|Bar|Menu|Label|Action))$"
+)
+
+
+def document_breaches(root):
+    """No window header (ours or Qt's widgets) reaches the document or its commands."""
+    breaches = []
+    for start in DOCUMENT_FILES:
+        seen = set()
+        todo = [start]
+        while todo:
+            path = todo.pop()
+            f = root / path
+            if path in seen or not f.exists():
+                continue
+            seen.add(path)
+            for line in f.read_text(errors="replace").splitlines():
+                m = ANY_INCLUDE.match(line)
+                if not m:
+                    continue
+                target = m.group(1)
+                if WIDGET_HEADER.match(target) or (target.split("/")[0] in FOLDERS and is_window(root, target)):
+                    breaches.append(f"{start}: the document reaches the window header {target} (through {path})")
+                elif target.split("/")[0] in FOLDERS:
+                    todo.append(target)
+    return breaches
+
+
 def main():
     global ROOT
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
@@ -97,7 +150,7 @@ def main():
                 elif is_logic(path, lib) and folder != "base":
                     allowed = (
                         to == "base"
-                        or target == "core/WorkingState.h"
+                        or target in DOCUMENT_HEADERS
                         or is_platform_interface(target)
                         or (to == folder and is_logic(target, lib))
                     )
@@ -108,6 +161,7 @@ def main():
     for f in sorted((root / "install").rglob("*")):
         if f.suffix in (".h", ".cpp") and not in_namespace(f.read_text(errors="replace")):
             breaches.append(f"{f.relative_to(root).as_posix()}: outside namespace tabrix")
+    breaches += document_breaches(root)
     # Circles between folders.
     graph = {}
     for a, b in counts:

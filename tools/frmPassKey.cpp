@@ -38,7 +38,7 @@ frmPassKey::~frmPassKey() = default;
 
 void frmPassKey::prepareLaunch()
 {
-    app_.state.FreshCell = false;
+    app_.document().state.FreshCell = false;
 }
 
 void frmPassKey::writeHeadings()
@@ -63,7 +63,7 @@ void frmPassKey::generate()
     ui_->grdPass->hide();
 
     std::optional<int> width;
-    if (app_.state.FreshCell) {
+    if (app_.document().state.FreshCell) {
         width = readPassKeyWidth(widthTag_.isEmpty() ? std::nullopt : std::optional<QString>(widthTag_));
     } else {
         width = readPassKeyWidth(app_.services.dialogs.input(
@@ -94,12 +94,12 @@ void frmPassKey::generate()
                                       table[static_cast<std::size_t>(d)][static_cast<std::size_t>(m)])));
     ui_->grdPass->resizeColumnsToContents();
     ui_->grdPass->show();
-    app_.state.FreshCell = false;
+    app_.document().state.FreshCell = false;
 }
 
 void frmPassKey::regenerate()
 {
-    app_.state.FreshCell = true;
+    app_.document().state.FreshCell = true;
     generate();
 }
 

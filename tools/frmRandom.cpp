@@ -51,7 +51,7 @@ void frmRandom::compute()
         reportInputError(app_.services.dialogs);
         return;
     }
-    writeTable(matrix, numbers, request.number);
+    app_.document().edit(QStringLiteral("Random Sets"), [&] { writeTable(matrix, numbers, request.number); });
     closeOverConsole(app_, this);
 }
 

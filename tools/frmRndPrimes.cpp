@@ -54,7 +54,8 @@ void frmRndPrimes::compute()
         reportInputError(app_.services.dialogs);
         return;
     }
-    writeTable(matrix, primes, request.number);
+    app_.document().edit(QStringLiteral("Prime Numbers"),
+                         [&] { writeTable(matrix, primes, request.number); });
     closeOverConsole(app_, this);
 }
 

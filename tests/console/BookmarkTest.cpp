@@ -17,7 +17,7 @@ using Messages = std::vector<OpMessage>;
 TEST(BookmarkOps, BookmarkDeleteRestoreAndRestoreAgain)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     EXPECT_EQ(BookmarkOps::restoreBookmark(m, s).messages, Messages{M::nothingBookmarked()});
     EXPECT_EQ(BookmarkOps::showBookmark(m, s).messages, Messages{M::noBookmarkToShow()});
     EXPECT_EQ(linesOf(m), linesOf(sampleMatrix()));
@@ -39,7 +39,7 @@ TEST(BookmarkOps, BookmarkDeleteRestoreAndRestoreAgain)
 TEST(BookmarkOps, ShowAfterGrowthLeavesTheConsoleAlone)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     BookmarkOps::takeBookmark(m, s);
     setMark(s, 3, 1);
     StructureOps::addRecordAfterMark(m, s);
@@ -55,7 +55,7 @@ TEST(BookmarkOps, ShowAfterGrowthLeavesTheConsoleAlone)
 
 TEST(BookmarkOps, BookmarkSurvivesANewMatrix)
 {
-    WorkingState s;
+    ConsoleState s;
     {
         Matrix first = sampleMatrix();
         BookmarkOps::takeBookmark(first, s);
@@ -71,7 +71,7 @@ TEST(BookmarkOps, BookmarkSurvivesANewMatrix)
 // What each loader leaves in the working state for a matrix of three records of two fields.
 struct Load {
     const char* name;
-    void (*apply)(WorkingState&);
+    void (*apply)(ConsoleState&);
     Lines restored;
 };
 
@@ -99,7 +99,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
 {
     const std::vector<Load> loads = {
         {"database text file",
-         [](WorkingState& s) {
+         [](ConsoleState& s) {
              s.LastLoad = LoadKind::DatabaseFile;
              s.LoadedRows = 3;
              s.LoadedFields = 2;
@@ -109,7 +109,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          },
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"keyboard entry (counts left from before)",
-         [](WorkingState& s) {
+         [](ConsoleState& s) {
              s.LastLoad = LoadKind::Keyboard;
              s.LoadedRows = 17;
              s.LoadedMatrix = valuesOnly();
@@ -118,7 +118,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          },
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"ASCII text file, identifiers of an earlier load still kept",
-         [](WorkingState& s) {
+         [](ConsoleState& s) {
              s.LastLoad = LoadKind::Delimited;
              s.LoadedRows = 4;
              s.LoadedFields = 2;
@@ -128,7 +128,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          },
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"EXCEL-csv file, copy sized to what was parsed",
-         [](WorkingState& s) {
+         [](ConsoleState& s) {
              s.LastLoad = LoadKind::Delimited;
              s.LoadedRows = 4;
              s.LoadedFields = 2;
@@ -136,7 +136,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
          },
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"}},
         {"Access database: its field count is Cols, and it comes back at that size",
-         [](WorkingState& s) {
+         [](ConsoleState& s) {
              TextTable copy = wholeGrid(6, 5);
              for (int r = 1; r < 4; ++r)
                  copy(r, 0).clear(); // identifiers are not copied
@@ -151,7 +151,7 @@ TEST(BookmarkOps, RestoreMatrixDataAfterEachLoad)
     };
     for (const Load& load : loads) {
         SCOPED_TRACE(load.name);
-        WorkingState s;
+        ConsoleState s;
         s.NewDatabase = true;
         load.apply(s);
         s.NewDatabase = false; // every load records that the matrix came from a load
@@ -177,7 +177,7 @@ TEST(BookmarkOps, RestoreMatrixDataOfAnEmptyCreatedMatrixOnlyPaints)
 {
     Matrix m(25, 10);
     m.setCell(3, 3, "typed");
-    WorkingState s;
+    ConsoleState s;
     s.NewDatabase = true;
     BookmarkOps::restoreMatrixData(m, s);
     EXPECT_EQ(m.cell(3, 3), "typed");
@@ -210,7 +210,7 @@ TEST(IdentifierOps, AutoIdNumbersTheRecordsOnYesOnly)
 TEST(IdentifierOps, EditByRecordMarksTheCurrentCellAndHeaderItemsFixHeaders)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     m.setCurrent(2, 1);
     IdentifierOps::editByRecord(m, s);
     EXPECT_EQ(s.MarkRow, 2);

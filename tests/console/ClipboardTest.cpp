@@ -15,7 +15,7 @@ using Messages = std::vector<OpMessage>;
 TEST(ClipboardOps, CopyAndPasteMarkedRecordDuplicatesItWithItsIdentifier)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     setMark(s, 1, 2);
     ClipboardOps::copyMarkedRecord(m, s);
     setMark(s, 3, 1);
@@ -26,7 +26,7 @@ TEST(ClipboardOps, CopyAndPasteMarkedRecordDuplicatesItWithItsIdentifier)
 TEST(ClipboardOps, CutRecordAndPasteItBackOverwritesTheMarkedRow)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     setMark(s, 2, 1);
     ClipboardOps::cutMarkedRecord(m, s);
     EXPECT_EQ(linesOf(m), (Lines{"|F1|F2", "A|a1|a2", "C|c1|c2"}));
@@ -38,7 +38,7 @@ TEST(ClipboardOps, CutRecordAndPasteItBackOverwritesTheMarkedRow)
 TEST(ClipboardOps, FieldStoreSurvivesARecordCut)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     setMark(s, 1, 1);
     ClipboardOps::copyMarkedField(m, s);
     ClipboardOps::cutMarkedRecord(m, s);
@@ -51,7 +51,7 @@ TEST(ClipboardOps, FieldStoreSurvivesARecordCut)
 TEST(ClipboardOps, RefusedOperationsLeaveTheStores)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     s.RowClip = {"r0", "r1"};
     s.ColumnClip = {"c0", "c1"};
     // No mark.
@@ -72,7 +72,7 @@ TEST(ClipboardOps, RefusedOperationsLeaveTheStores)
 TEST(ClipboardOps, ShortStoresPasteWhatTheyHold)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     s.RowClip = {"X", "x1"};
     s.ColumnClip = {"G"};
     setMark(s, 2, 2);
@@ -80,7 +80,7 @@ TEST(ClipboardOps, ShortStoresPasteWhatTheyHold)
     ClipboardOps::pasteMarkedField(m, s);
     EXPECT_EQ(linesOf(m), (Lines{"|F1|G", "A|a1|a2", "X|x1|b2", "C|c1|c2"}));
     // A store never filled pastes nothing.
-    WorkingState empty;
+    ConsoleState empty;
     setMark(empty, 1, 1);
     EXPECT_FALSE(ClipboardOps::pasteMarkedRecord(m, empty).changed);
 }
@@ -106,7 +106,7 @@ bool anyRed(const Matrix& m)
 TEST(ClipboardOps, DragPaintsDownwardsAndAnUpwardDragBlocksUntilUnselect)
 {
     Matrix m = numbered(8, 8);
-    WorkingState s;
+    ConsoleState s;
     ClipboardOps::mouseDown(s, 5, 5);
     EXPECT_FALSE(ClipboardOps::mouseUp(m, s, 5, 5)); // a plain click selects nothing
     EXPECT_TRUE(ClipboardOps::mouseUp(m, s, 2, 2));
@@ -127,7 +127,7 @@ TEST(ClipboardOps, DragPaintsDownwardsAndAnUpwardDragBlocksUntilUnselect)
 TEST(ClipboardOps, PasteNearTheLastRowStopsAfterTheRowsThatFit)
 {
     Matrix m = numbered(6, 4);
-    WorkingState s;
+    ConsoleState s;
     ClipboardOps::mouseDown(s, 1, 1);
     ClipboardOps::mouseUp(m, s, 3, 2);
     ClipboardOps::copySelection(m, s);
@@ -139,7 +139,7 @@ TEST(ClipboardOps, PasteNearTheLastRowStopsAfterTheRowsThatFit)
     EXPECT_EQ(linesOf(m), (Lines{"00|01|02|03", "10|11|12|13", "20|21|22|23", "30|31|32|33", "40|41|11|12",
                                  "50|51|21|22"}));
     // Without a mark the selection lands at (0, 0).
-    WorkingState noMark = s;
+    ConsoleState noMark = s;
     noMark.MarkRow.reset();
     noMark.MarkCol.reset();
     EXPECT_TRUE(ClipboardOps::pasteSelection(m, noMark).messages.empty());
@@ -150,7 +150,7 @@ TEST(ClipboardOps, PasteNearTheLastRowStopsAfterTheRowsThatFit)
 TEST(ClipboardOps, CutSelectionEmptiesButKeepsTheRedUntilUnselect)
 {
     Matrix m = numbered(4, 4);
-    WorkingState s;
+    ConsoleState s;
     ClipboardOps::mouseDown(s, 1, 1);
     ClipboardOps::mouseUp(m, s, 2, 2);
     ClipboardOps::cutSelection(m, s);
@@ -174,7 +174,7 @@ TEST(ClipboardOps, CutSelectionEmptiesButKeepsTheRedUntilUnselect)
 TEST(ClipboardOps, SelectionLeftOutsideAShrunkenGridIsNotCopied)
 {
     Matrix m = numbered(6, 6);
-    WorkingState s;
+    ConsoleState s;
     ClipboardOps::mouseDown(s, 3, 3);
     ClipboardOps::mouseUp(m, s, 5, 5);
     m.resize(4, 4);

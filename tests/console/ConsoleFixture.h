@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         console = t.app.forms.get<Form1>();
-        t.app.state.AnsiKeys = true;
+        t.app.document().state.AnsiKeys = true;
         console->show();
         console->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(console));

@@ -295,8 +295,8 @@ TEST_P(ConsoleKeys, TypingReachesTheCurrentCell)
     m().setFixedCols(c.fixed);
     m().setCell(c.row, c.col, c.before);
     m().setCurrent(c.row, c.col);
-    ASSERT_TRUE(t.app.state.FreshCell);
-    t.app.state.AnsiKeys = c.ansi;
+    ASSERT_TRUE(t.app.document().state.FreshCell);
+    t.app.document().state.AnsiKeys = c.ansi;
 
     for (const Stroke& s : c.keys) {
         if (s.key == 0)
@@ -310,7 +310,7 @@ TEST_P(ConsoleKeys, TypingReachesTheCurrentCell)
     EXPECT_EQ(m().cell(c.row, c.col), c.after);
     EXPECT_EQ(m().Row(), c.endRow);
     EXPECT_EQ(m().Col(), c.endCol);
-    EXPECT_EQ(t.app.state.FreshCell, c.fresh);
+    EXPECT_EQ(t.app.document().state.FreshCell, c.fresh);
     EXPECT_EQ(QApplication::focusWidget(), grid());
     // The view shows the grid's current cell.
     EXPECT_EQ(grid()->currentIndex(), console->model()->indexOf(c.endRow, c.endCol));
@@ -348,7 +348,7 @@ TEST_F(ConsoleTest, NavigationButtonsMoveTheCurrentCellAndWrapToOne)
             QTest::keyClick(grid(), Qt::Key_Tab);
         EXPECT_EQ(m().Row(), c.endRow);
         EXPECT_EQ(m().Col(), c.endCol);
-        EXPECT_TRUE(t.app.state.FreshCell);
+        EXPECT_TRUE(t.app.document().state.FreshCell);
         if (c.endRow == 0) {
             // Row 0 is drawn as the header: the view has no current cell of its own.
             EXPECT_FALSE(grid()->currentIndex().isValid());
@@ -384,7 +384,7 @@ TEST_F(ConsoleTest, KeyEntryButtonSwitchesModeCaptionAndColour)
     EXPECT_EQ(button->property("BackColor").toUInt(), kRed);
 
     click("cmdASCII");
-    EXPECT_FALSE(t.app.state.AnsiKeys);
+    EXPECT_FALSE(t.app.document().state.AnsiKeys);
     EXPECT_EQ(button->text(), "ASCII");
     EXPECT_EQ(button->property("BackColor").toUInt(), kRed);
     EXPECT_EQ(QApplication::focusWidget(), grid());
@@ -393,7 +393,7 @@ TEST_F(ConsoleTest, KeyEntryButtonSwitchesModeCaptionAndColour)
     EXPECT_EQ(m().cell(1, 1), "q");
 
     click("cmdASCII");
-    EXPECT_TRUE(t.app.state.AnsiKeys);
+    EXPECT_TRUE(t.app.document().state.AnsiKeys);
     EXPECT_EQ(button->text(), "ANSI");
     EXPECT_EQ(button->property("BackColor").toUInt(), kWhite);
     QTest::keyClicks(grid(), "q");
@@ -407,12 +407,12 @@ TEST_F(ConsoleTest, ViewAndMatrixFollowEachOther)
     grid()->setCurrentIndex(console->model()->indexOf(6, 2));
     EXPECT_EQ(m().Row(), 6);
     EXPECT_EQ(m().Col(), 2);
-    EXPECT_TRUE(t.app.state.FreshCell);
+    EXPECT_TRUE(t.app.document().state.FreshCell);
     QTest::keyClicks(grid(), "1");
-    EXPECT_FALSE(t.app.state.FreshCell);
+    EXPECT_FALSE(t.app.document().state.FreshCell);
     // Setting the same cell again is no move: the cell stays as typed into.
     m().setCurrent(6, 2);
-    EXPECT_FALSE(t.app.state.FreshCell);
+    EXPECT_FALSE(t.app.document().state.FreshCell);
 }
 
 } // namespace

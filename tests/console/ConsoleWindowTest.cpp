@@ -281,51 +281,51 @@ TEST_F(ConsoleTest, RightClickThenClickPlacesTheMarkAndPaintsItRed)
 {
     // A plain click places nothing.
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(2, 2));
-    EXPECT_FALSE(t.app.state.MarkActive.value_or(false));
+    EXPECT_FALSE(t.app.document().state.MarkActive.value_or(false));
     EXPECT_EQ(m().color(2, 2), kDefaultColor);
 
     QTest::mouseClick(viewport(), Qt::RightButton, {}, cellPoint(3, 4));
-    EXPECT_TRUE(t.app.state.MarkRequest);
-    EXPECT_FALSE(t.app.state.MarkActive.value_or(false));
+    EXPECT_TRUE(t.app.document().state.MarkRequest);
+    EXPECT_FALSE(t.app.document().state.MarkActive.value_or(false));
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(3, 4));
-    EXPECT_FALSE(t.app.state.MarkRequest);
-    EXPECT_TRUE(t.app.state.MarkActive.value_or(false));
-    EXPECT_TRUE(t.app.state.MarkLit.value_or(false));
-    EXPECT_EQ(t.app.state.MarkRow, 3);
-    EXPECT_EQ(t.app.state.MarkCol, 4);
-    EXPECT_EQ(t.app.state.MarkLitRow, 3);
-    EXPECT_EQ(t.app.state.MarkLitCol, 4);
+    EXPECT_FALSE(t.app.document().state.MarkRequest);
+    EXPECT_TRUE(t.app.document().state.MarkActive.value_or(false));
+    EXPECT_TRUE(t.app.document().state.MarkLit.value_or(false));
+    EXPECT_EQ(t.app.document().state.MarkRow, 3);
+    EXPECT_EQ(t.app.document().state.MarkCol, 4);
+    EXPECT_EQ(t.app.document().state.MarkLitRow, 3);
+    EXPECT_EQ(t.app.document().state.MarkLitCol, 4);
     EXPECT_EQ(m().color(3, 4), kRed);
     EXPECT_EQ(m().Row(), 3);
     EXPECT_EQ(m().Col(), 4);
-    EXPECT_EQ(t.app.state.SelAnchorRow, 3);
-    EXPECT_EQ(t.app.state.SelAnchorCol, 4);
+    EXPECT_EQ(t.app.document().state.SelAnchorRow, 3);
+    EXPECT_EQ(t.app.document().state.SelAnchorCol, 4);
 
     // Once lit, a click does not move the mark.
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(6, 6));
-    EXPECT_EQ(t.app.state.MarkRow, 3);
+    EXPECT_EQ(t.app.document().state.MarkRow, 3);
     EXPECT_EQ(m().color(6, 6), kDefaultColor);
 }
 
 TEST_F(ConsoleTest, DoubleClickArmsTheMarkAndAMarkSetByButtonFollowsTheNextClick)
 {
     QTest::mouseDClick(viewport(), Qt::LeftButton, {}, cellPoint(2, 5));
-    EXPECT_TRUE(t.app.state.MarkRequest);
-    EXPECT_FALSE(t.app.state.MarkActive.value_or(false));
+    EXPECT_TRUE(t.app.document().state.MarkRequest);
+    EXPECT_FALSE(t.app.document().state.MarkActive.value_or(false));
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(4, 1));
-    EXPECT_EQ(t.app.state.MarkRow, 4);
-    EXPECT_EQ(t.app.state.MarkCol, 1);
+    EXPECT_EQ(t.app.document().state.MarkRow, 4);
+    EXPECT_EQ(t.app.document().state.MarkCol, 1);
     EXPECT_EQ(m().color(4, 1), kRed);
     // Placing the mark unfixes the headers.
     EXPECT_EQ(m().FixedRows(), 0);
     EXPECT_EQ(m().FixedCols(), 0);
 
     // A mark set by button but not yet lit follows the next click, unpainting the old cell.
-    t.app.state.MarkLit = false;
-    t.app.state.MarkNew = false;
+    t.app.document().state.MarkLit = false;
+    t.app.document().state.MarkNew = false;
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(5, 2));
-    EXPECT_EQ(t.app.state.MarkRow, 5);
-    EXPECT_EQ(t.app.state.MarkCol, 2);
+    EXPECT_EQ(t.app.document().state.MarkRow, 5);
+    EXPECT_EQ(t.app.document().state.MarkCol, 2);
     EXPECT_EQ(m().color(4, 1), kWhite);
     EXPECT_EQ(m().color(5, 2), kGreen);
 }
@@ -333,7 +333,7 @@ TEST_F(ConsoleTest, DoubleClickArmsTheMarkAndAMarkSetByButtonFollowsTheNextClick
 TEST_F(ConsoleTest, RightClickOnTheWindowArmsTheMark)
 {
     QTest::mouseClick(console, Qt::RightButton, {}, QPoint(console->width() - 5, console->height() - 5));
-    EXPECT_TRUE(t.app.state.MarkRequest);
+    EXPECT_TRUE(t.app.document().state.MarkRequest);
 }
 
 TEST_F(ConsoleTest, DragPaintsTheSelectionRedAndKeepsTheStartCellCurrent)
@@ -342,7 +342,7 @@ TEST_F(ConsoleTest, DragPaintsTheSelectionRedAndKeepsTheStartCellCurrent)
     QTest::mouseMove(viewport(), cellPoint(3, 4));
     QTest::mouseMove(viewport(), cellPoint(4, 5));
     QTest::mouseRelease(viewport(), Qt::LeftButton, {}, cellPoint(4, 5));
-    const WorkingState& s = t.app.state;
+    const ConsoleState& s = t.app.document().state;
     EXPECT_EQ(m().RowSel(), 4);
     EXPECT_EQ(m().ColSel(), 5);
     EXPECT_EQ(m().Row(), 2);

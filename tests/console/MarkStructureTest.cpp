@@ -13,7 +13,7 @@ namespace tabrix {
 namespace {
 
 namespace M = ConsoleMessages;
-using Op = std::function<OpResult(Matrix&, WorkingState&)>;
+using Op = std::function<OpResult(Matrix&, ConsoleState&)>;
 
 struct Mark {
     int row, col;
@@ -130,14 +130,14 @@ TEST(StructureOps, TableOfMarkAndStructureCases)
          {"|F1|F2", "A|a1|a2", "B|b1|b2", "C|c1|c2"},
          {M::markNotSet()}},
         {"clear the matrix",
-         [](Matrix& m, WorkingState&) { return clearMatrix(m); },
+         [](Matrix& m, ConsoleState&) { return clearMatrix(m); },
          std::nullopt,
          {"||", "||", "||", "||"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Matrix m = k.start.empty() ? sampleMatrix() : gridOf(k.start);
-        WorkingState s;
+        ConsoleState s;
         if (k.mark)
             setMark(s, k.mark->row, k.mark->col);
         const OpResult result = k.op(m, s);
@@ -154,7 +154,7 @@ TEST(StructureOps, TableOfMarkAndStructureCases)
 TEST(StructureOps, MarkCheckReportsThroughNoMarkReported)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     StructureOps::clearMarkedRow(m, s);
     EXPECT_EQ(s.NoMarkReported, true);
     setMark(s, 1, 1);
@@ -165,7 +165,7 @@ TEST(StructureOps, MarkCheckReportsThroughNoMarkReported)
 TEST(StructureOps, PaintStaysOnItsPositionWhileRecordsMove)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     m.setCurrent(2, 1);
     MarkOps::setMark(m, s);
     StructureOps::addRecordBeforeMark(m, s);
@@ -183,7 +183,7 @@ TEST(StructureOps, CompactRemovesEveryEmptyRowAndColumnInOneGo)
 {
     // Column 0 (identifiers and corner) is empty, as are columns 2 and 4 and rows 2, 4 and 5.
     Matrix m = gridOf({"|F1||F3|", "|a1||a3|", "||||", "|c1|||", "||||", "||||", "||||x"});
-    WorkingState s;
+    ConsoleState s;
     setMark(s, 1, 1);
     const OpResult result = StructureOps::compactMatrix(m, s);
     EXPECT_TRUE(result.messages.empty());
@@ -192,7 +192,7 @@ TEST(StructureOps, CompactRemovesEveryEmptyRowAndColumnInOneGo)
     EXPECT_EQ(s.MarkActive, false);
 
     // Nothing empty: nothing changes, the mark stays active.
-    WorkingState t;
+    ConsoleState t;
     setMark(t, 1, 1);
     Matrix full = sampleMatrix();
     full.setCell(0, 0, "id");
@@ -203,7 +203,7 @@ TEST(StructureOps, CompactRemovesEveryEmptyRowAndColumnInOneGo)
 TEST(StructureOps, CompactKeepsOneRecordAndOneFieldOfAnEmptyMatrix)
 {
     Matrix m(25, 10);
-    WorkingState s;
+    ConsoleState s;
     const OpResult result = StructureOps::compactMatrix(m, s);
     EXPECT_EQ(m.Rows(), 2);
     EXPECT_EQ(m.Cols(), 2);
@@ -214,7 +214,7 @@ TEST(StructureOps, CompactKeepsOneRecordAndOneFieldOfAnEmptyMatrix)
 TEST(MarkOps, SetMarkTwiceMovesTheMarkAndKeepsTheFirstPaint)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     m.setCurrent(2, 2);
     EXPECT_TRUE(MarkOps::setMark(m, s).messages.empty());
     EXPECT_EQ(m.Row(), 1);
@@ -230,7 +230,7 @@ TEST(MarkOps, SetMarkTwiceMovesTheMarkAndKeepsTheFirstPaint)
 TEST(MarkOps, ArmedClickPlacesTheMarkAndAPlainClickDoesNot)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     EXPECT_FALSE(MarkOps::gridClicked(m, s, 2, 2)); // no mark, not armed
     MarkOps::armMark(s);
     EXPECT_TRUE(MarkOps::gridClicked(m, s, 0, 2));
@@ -257,7 +257,7 @@ TEST(MarkOps, ArmedClickPlacesTheMarkAndAPlainClickDoesNot)
 TEST(MarkOps, SetMarkThenClickMovesTheMarkOnce)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     m.setCurrent(1, 1);
     MarkOps::setMark(m, s);
     EXPECT_TRUE(MarkOps::gridClicked(m, s, 2, 2));
@@ -270,7 +270,7 @@ TEST(MarkOps, SetMarkThenClickMovesTheMarkOnce)
 TEST(MarkOps, RemoveMarkAfterTheMarkedLastRecordWasDeleted)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     m.setCurrent(3, 1);
     MarkOps::setMark(m, s);
     StructureOps::deleteMarkedRecord(m, s);
@@ -288,7 +288,7 @@ TEST(MarkOps, RemoveMarkAfterTheMarkedLastRecordWasDeleted)
 TEST(MarkOps, ClickOnASmallerMatrixUnpaintsOnlyCellsThatExist)
 {
     Matrix m = sampleMatrix();
-    WorkingState s;
+    ConsoleState s;
     MarkOps::armMark(s);
     MarkOps::gridClicked(m, s, 3, 2);
     m.resize(2, 2);

@@ -2,7 +2,7 @@
 
 #include "base/Matrix.h"
 #include "console/ConsoleMessages.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <sstream>
 #include <string>
@@ -45,7 +45,7 @@ inline std::vector<std::string> linesOf(const Matrix& m)
     return lines;
 }
 
-inline void setMark(WorkingState& s, int row, int col)
+inline void setMark(ConsoleState& s, int row, int col)
 {
     s.MarkRow = row;
     s.MarkCol = col;

@@ -1,4 +1,5 @@
 #include "core/MatrixModel.h"
+#include "tests/support/RandomEdits.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -61,7 +62,7 @@ TEST(MatrixModel, ColoursAreGivenInRedGreenBlue)
     EXPECT_EQ(MatrixModel::fromQColor(QColor(0, 255, 255)), kCyan);
 }
 
-TEST(MatrixModel, BatchSendsOneResetInsteadOfOneSignalPerCell)
+TEST(MatrixModel, BatchSendsOneChangeOfManyCellsInsteadOfOneSignalPerCell)
 {
     Matrix m(100, 10);
     MatrixModel model(m);
@@ -72,8 +73,60 @@ TEST(MatrixModel, BatchSendsOneResetInsteadOfOneSignalPerCell)
         for (int r = 0; r < 100; ++r)
             m.setCell(r, 5, "v");
     }
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+}
+
+// Rows and columns are announced as inserted or removed where they are, so the view keeps its
+// place; only a load resets the model.
+TEST(MatrixModel, StructureChangesAreInsertsAndRemovalsAndOnlyALoadResets)
+{
+    Matrix m(5, 4);
+    MatrixModel model(m);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy rowsIn(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy rowsOut(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy colsIn(&model, &QAbstractItemModel::columnsInserted);
+    QSignalSpy colsOut(&model, &QAbstractItemModel::columnsRemoved);
+    m.insertRow(3);
+    ASSERT_EQ(rowsIn.count(), 1);
+    EXPECT_EQ(rowsIn[0][1].toInt(), 2); // grid row 3 is the body's row 2
+    m.removeCol(2);
+    ASSERT_EQ(colsOut.count(), 1);
+    EXPECT_EQ(colsOut[0][1].toInt(), 1);
+    m.resize(3, 6);
+    EXPECT_EQ(rowsOut.count(), 1);
+    EXPECT_EQ(colsIn.count(), 1);
+    m.setFixedRows(0); // row 0 joins the body as its first row
+    EXPECT_EQ(rowsIn.count(), 2);
+    EXPECT_EQ(reset.count(), 0);
+    m.load(TextTable(8, 8));
     EXPECT_EQ(reset.count(), 1);
+}
+
+// The model tester over a seeded run of every kind of console change, with undos and redos.
+TEST(MatrixModel, PassesTheModelTesterThroughCommandsUndosAndRedos)
+{
+    ConsoleDocument d;
+    MatrixModel model(d.matrix);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    RandomEdits edits(d, 99);
+    const auto kinds = edits.kinds();
+    for (int i = 0; i < 600; ++i) {
+        const int roll = edits.pick(10);
+        if (roll == 0)
+            d.undo();
+        else if (roll == 1)
+            d.redo();
+        else
+            kinds[static_cast<std::size_t>(edits.pick(static_cast<int>(kinds.size())))].run(edits);
+        ASSERT_EQ(model.rowCount(), d.matrix.Rows() - d.matrix.FixedRows());
+        ASSERT_EQ(model.columnCount(), d.matrix.Cols() - d.matrix.FixedCols());
+    }
+    while (d.history().canUndo())
+        d.undo();
+    EXPECT_EQ(reset.count(), 0);
 }
 
 } // namespace

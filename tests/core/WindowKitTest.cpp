@@ -2,7 +2,7 @@
 // shared controls of tool windows, the result grid and the failure boundary.
 
 #include "console/Form1.h"
-#include "core/ConsoleData.h"
+#include "core/ConsoleDocument.h"
 #include "core/FailureBoundary.h"
 #include "core/InfoTextHolder.h"
 #include "core/MatrixGrid.h"
@@ -43,30 +43,33 @@ QStringList entries(QComboBox* box)
     return out;
 }
 
-TEST(ConsoleData, LivesWithTheConsoleWindowEvenWhenTheOldWindowIsDestroyedLate)
+TEST(ConsoleDocument, OutlivesTheConsoleWindowWhichStartsItAfreshWhenItGoes)
 {
     TestApp t;
-    ConsoleData* first = &t.app.console();
-    EXPECT_TRUE(t.app.forms.isLoaded<Form1>());
-    first->matrix.setCell(1, 1, "kept");
+    ConsoleDocument& document = t.app.document();
+    EXPECT_FALSE(t.app.forms.isLoaded<Form1>()) << "the document needs no window";
+    document.matrix.setCell(1, 1, "kept");
     EXPECT_EQ(t.app.forms.get<Form1>()->matrix().cell(1, 1), "kept");
 
     // Unloading destroys the window only after the handler; a console loaded again in between
-    // gets fresh data, and the old window's late destruction leaves the new data alone.
+    // starts from an empty grid, and the old window's late destruction leaves the new one's view
+    // following the matrix.
     t.app.forms.unload<Form1>();
     Matrix& fresh = t.app.matrix();
+    EXPECT_EQ(&fresh, &document.matrix);
     EXPECT_EQ(fresh.cell(1, 1), "");
     EXPECT_EQ(fresh.Rows(), 10);
-    fresh.setCell(2, 2, "new");
+    Form1* second = t.app.forms.get<Form1>();
     TestApp::settle();
-    EXPECT_EQ(t.app.matrix().cell(2, 2), "new");
-    EXPECT_EQ(&t.app.forms.get<Form1>()->matrix(), &t.app.matrix());
+    fresh.setCell(2, 2, "new");
+    EXPECT_EQ(second->model()->data(second->model()->indexOf(2, 2)).toString(), "new");
+    EXPECT_EQ(fresh.observer(), second->model());
 }
 
-TEST(ConsoleData, HiddenNameListsAreShownByTheConsolesHiddenControls)
+TEST(ConsoleDocument, HiddenNameListsAreShownByTheConsolesHiddenControls)
 {
     TestApp t;
-    ConsoleData& data = t.app.console();
+    ConsoleDocument& data = t.app.document();
     Form1* console = t.app.forms.get<Form1>();
     data.setRecordNames({"10", "20"});
     data.appendChoices({"30"}, {"C"});
@@ -161,7 +164,6 @@ TEST(ToolWindow, HomeGoesToTheChooserWithEveryInputOptionClearedAndKeepsTheConso
     EXPECT_FALSE(t.app.forms.isLoaded("frmRandom"));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_FALSE(csv->isChecked());
-    EXPECT_TRUE(t.app.forms.isLoaded<Form1>());
     EXPECT_EQ(t.app.matrix().cell(1, 1), "stays");
 }
 

@@ -39,7 +39,7 @@ protected:
 TEST_F(AccessImport, OrdersFillTheConsole)
 {
     placeDatabase(QStringLiteral("nwind.mdb"));
-    t.app.state.NewDatabase = true;
+    t.app.document().state.NewDatabase = true;
     chooseAccess();
     EXPECT_TRUE(t.dialogs.calls().empty());
 
@@ -67,7 +67,7 @@ TEST_F(AccessImport, OrdersFillTheConsole)
     EXPECT_EQ(m.FixedRows(), 1);
     EXPECT_EQ(m.FixedCols(), 1);
 
-    const WorkingState& s = t.app.state;
+    const ConsoleState& s = t.app.document().state;
     EXPECT_EQ(s.LoadedRows, 831);
     EXPECT_EQ(s.LoadedFields, 15);
     EXPECT_EQ(s.FieldNames[0], "[...]"); // the empty corner
@@ -98,8 +98,8 @@ TEST_F(AccessImport, MissingDatabaseIsReportedAndGivesTheEmptyGrid)
     for (int r = 0; r < 50; ++r)
         for (int c = 0; c < 50; ++c)
             ASSERT_EQ(m.cell(r, c), "");
-    EXPECT_EQ(t.app.state.RecordIds[1], "[...]");
-    EXPECT_EQ(t.app.state.FieldNames[49], "[...]");
+    EXPECT_EQ(t.app.document().state.RecordIds[1], "[...]");
+    EXPECT_EQ(t.app.document().state.FieldNames[49], "[...]");
 }
 
 // A file that is no database at all is reported the same way, naming the reason.

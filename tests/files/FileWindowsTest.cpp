@@ -243,18 +243,18 @@ TEST_F(FileWindows, ExportedGridImportsBack)
 
     t.app.matrix().assign(TextTable(2, 2));
     t.app.matrix().setChanged(false); // a console that holds nothing to keep
-    t.app.state.NewDatabase = true;
+    t.app.document().state.NewDatabase = true;
     t.dialogs.answerFile(file);
     choose("optASCIIIN");
     const Matrix& m = t.app.matrix();
     EXPECT_EQ(m.table(), grid);
     EXPECT_EQ(m.FixedRows(), 1);
     EXPECT_EQ(m.FixedCols(), 1);
-    EXPECT_EQ(t.app.state.LoadedRows, 3);
-    EXPECT_EQ(t.app.state.LoadedFields, 2);
-    EXPECT_EQ(t.app.state.LoadedMatrix.valueOr(2, 1), " 4");
-    EXPECT_EQ(t.app.state.LastLoad, LoadKind::Delimited);
-    EXPECT_FALSE(t.app.state.NewDatabase);
+    EXPECT_EQ(t.app.document().state.LoadedRows, 3);
+    EXPECT_EQ(t.app.document().state.LoadedFields, 2);
+    EXPECT_EQ(t.app.document().state.LoadedMatrix.valueOr(2, 1), " 4");
+    EXPECT_EQ(t.app.document().state.LastLoad, LoadKind::Delimited);
+    EXPECT_FALSE(t.app.document().state.NewDatabase);
     EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
     EXPECT_TRUE(t.app.forms.isLoaded<frmIntro>());
     const auto calls = fileCalls();
@@ -302,7 +302,7 @@ TEST_F(FileWindows, TabrixDatabaseLoadsTheFileAndClosesTheChooser)
 {
     const QString file = path("prices.txt");
     writeLocal(file, kPriceFile);
-    t.app.state.NewDatabase = true;
+    t.app.document().state.NewDatabase = true;
     t.dialogs.answerFile(file);
     choose("optFileSelect");
 
@@ -310,7 +310,7 @@ TEST_F(FileWindows, TabrixDatabaseLoadsTheFileAndClosesTheChooser)
     EXPECT_EQ(m.table(), priceTable());
     EXPECT_EQ(m.Row(), 1);
     EXPECT_EQ(m.Col(), 1);
-    const WorkingState& s = t.app.state;
+    const ConsoleState& s = t.app.document().state;
     EXPECT_EQ(s.LoadedRows, 2);
     EXPECT_EQ(s.LoadedFields, 2);
     EXPECT_EQ(s.LoadedMatrix.rows(), 4);
@@ -371,7 +371,7 @@ TEST_F(FileWindows, TabrixDatabaseFailuresShowTheMessageAndTheChooserAgain)
         EXPECT_TRUE(chooser()->isVisible());
         EXPECT_FALSE(chooser()->findChild<QRadioButton*>(QStringLiteral("optFileSelect"))->isChecked());
         EXPECT_EQ(t.app.matrix().table(), priceTable());
-        EXPECT_FALSE(t.app.state.Loading);
+        EXPECT_FALSE(t.app.document().state.Loading);
         EXPECT_FALSE(t.busy.busy());
     }
 }
@@ -398,7 +398,7 @@ TEST_F(FileWindows, BookmarkAndCopiedRecordSurviveEveryLoad)
         {"Access", [&] { choose("optAccessIn"); }},
     };
     for (const auto& [name, load] : loads) {
-        WorkingState& s = t.app.state;
+        ConsoleState& s = t.app.document().state;
         s.BookmarkTaken = true;
         s.BookmarkRows = 2;
         s.BookmarkCols = 2;

@@ -1,7 +1,7 @@
 // The keyboard window's counts and the matrix it builds, without the window.
 
 #include "files/KeyboardEntry.h"
-#include "core/WorkingState.h"
+#include "core/ConsoleState.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ std::vector<std::string> rowOf(const TextTable& t, int r)
 TEST(KeyboardEntry, EnteredMatrixHoldsNamesIdentifiersAndValuesByRecord)
 {
     // Three records, two fields: identifiers 10, 20, 30, names A and B, values 1 to 6.
-    WorkingState s;
+    ConsoleState s;
     KE::growArrays(s, 3, 2);
     EXPECT_EQ(s.RecordIds.size(), 5u);
     EXPECT_EQ(s.FieldNames.size(), 4u);
@@ -110,7 +110,7 @@ TEST(KeyboardEntry, WhatWasNotEnteredIsEmptyAndGrowingKeepsWhatWas)
 {
     // One identifier, no names, a value entry ended after the first value; then the counts are
     // re-entered larger before the values.
-    WorkingState s;
+    ConsoleState s;
     KE::growArrays(s, 2, 2);
     s.RecordIds[1] = "R1";
     s.LoadedMatrix(1, 1) = "7";
@@ -130,7 +130,7 @@ TEST(KeyboardEntry, WhatWasNotEnteredIsEmptyAndGrowingKeepsWhatWas)
     EXPECT_EQ(rowOf(m, 4), (std::vector<std::string>{"", "", "", ""}));
 
     // Counts beyond the arrays (never grown) still give a whole matrix of empty cells.
-    const WorkingState none;
+    const ConsoleState none;
     const TextTable empty = KE::enteredMatrix(none, 2, 1);
     EXPECT_EQ(empty.rows(), 3);
     EXPECT_EQ(empty.cols(), 2);

@@ -91,7 +91,7 @@ TEST_F(KeyboardWindow, OpensWithOnlyStartHomeAndExitOffered)
 // Three records, two fields, automatic identifiers, names A and B, values 1 to 6.
 TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
 {
-    t.app.state.NewDatabase = true;
+    t.app.document().state.NewDatabase = true;
     startWith("3", "2");
     EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("3"));
     EXPECT_EQ(label("lblIntColumns")->text(), QStringLiteral("2"));
@@ -115,11 +115,11 @@ TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
     EXPECT_EQ(grid().FixedRows(), 1);
     EXPECT_EQ(grid().FixedCols(), 1);
     EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
-    EXPECT_FALSE(t.app.state.NewDatabase);
-    EXPECT_EQ(t.app.state.LoadedMatrix(3, 2), "6");
-    EXPECT_EQ(t.app.state.LastLoad, LoadKind::Keyboard);
-    EXPECT_EQ(t.app.state.RecordIds[2], "20");
-    EXPECT_EQ(t.app.state.FieldNames[2], "B");
+    EXPECT_FALSE(t.app.document().state.NewDatabase);
+    EXPECT_EQ(t.app.document().state.LoadedMatrix(3, 2), "6");
+    EXPECT_EQ(t.app.document().state.LastLoad, LoadKind::Keyboard);
+    EXPECT_EQ(t.app.document().state.RecordIds[2], "20");
+    EXPECT_EQ(t.app.document().state.FieldNames[2], "B");
 
     const auto msgs = t.dialogs.messages();
     ASSERT_EQ(msgs.size(), 1u);
@@ -262,8 +262,8 @@ TEST_F(KeyboardWindow, EditFormGivesAnEmptyGridOfTheCounts)
             EXPECT_EQ(grid().cell(r, c), "");
     EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
     EXPECT_FALSE(button("cmdContinue")->isEnabled());
-    EXPECT_EQ(t.app.state.LoadedMatrix.rows(), 7);
-    EXPECT_EQ(t.app.state.LoadedMatrix.cols(), 6);
+    EXPECT_EQ(t.app.document().state.LoadedMatrix.rows(), 7);
+    EXPECT_EQ(t.app.document().state.LoadedMatrix.cols(), 6);
 }
 
 // The count labels re-enter a count: refused unless usable, and entry then covers the new count.
@@ -275,7 +275,7 @@ TEST_F(KeyboardWindow, ReenteredCountsGrowTheEntry)
     press("cmdRowsIn");           // asks for the number of records
     EXPECT_EQ(grid().Rows(), 10); // the console is not the entry's until it is completed
     EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("4"));
-    EXPECT_EQ(t.app.state.LoadedRows, 4);
+    EXPECT_EQ(t.app.document().state.LoadedRows, 4);
     EXPECT_EQ(t.dialogs.messages().back().text, QStringLiteral("Non-Integer Input"));
 
     t.dialogs.answerInput(std::nullopt);

@@ -2,7 +2,7 @@
 #include "base/Matrix.h"
 #include "console/BookmarkOps.h"
 #include "console/Form1.h"
-#include "core/ConsoleData.h"
+#include "core/ConsoleDocument.h"
 #include "startup/frmIntro.h"
 #include "tests/support/TestApp.h"
 
@@ -104,7 +104,7 @@ protected:
 TEST_F(LoadMemory, TheAsLoadedCopyAndTheNameListsShareTheMatrixCellsUntilWritten)
 {
     load(write("prices.txt", kPriceFile));
-    WorkingState& s = t.app.state;
+    ConsoleState& s = t.app.document().state;
     ASSERT_EQ(m().Rows(), 3);
     EXPECT_TRUE(s.LoadedMatrix.sharesStorageWith(m().table()));
     EXPECT_TRUE(s.RecordIds.sharesStorageWith(m().table()));
@@ -114,7 +114,7 @@ TEST_F(LoadMemory, TheAsLoadedCopyAndTheNameListsShareTheMatrixCellsUntilWritten
     EXPECT_EQ(s.RecordIds[3], "");
     EXPECT_EQ(s.FieldNames.size(), 4u);
     EXPECT_EQ(s.FieldNames[2], "Qty");
-    const ConsoleData& data = t.app.console();
+    const ConsoleDocument& data = t.app.document();
     EXPECT_TRUE(data.recordList().contents().grid.sharesStorageWith(m().table()));
     EXPECT_EQ(data.recordList().names(), QStringList({"A1", "B2"}));
     EXPECT_EQ(data.fieldChoices().names(), QStringList({"Price", "Qty"}));
@@ -143,8 +143,8 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
     m().setCell(2, 2, "typed");
     m().setChanged(false); // saved, so the load asks nothing first
     const TextTable before = m().table();
-    const TextTable loadedBefore = t.app.state.LoadedMatrix;
-    const NameArray idsBefore = t.app.state.RecordIds;
+    const TextTable loadedBefore = t.app.document().state.LoadedMatrix;
+    const NameArray idsBefore = t.app.document().state.RecordIds;
 
     constexpr int kFields = 2000; // cells enough for allocations above the armed size
     QByteArray wide = "1\r\n" + QByteArray::number(kFields) + "\r\n\"R1\",";
@@ -156,10 +156,10 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
             EXPECT_EQ(message.text, "Input file not prepared for Tabrix");
             EXPECT_EQ(m().table(), before) << "allocation " << k;
             EXPECT_FALSE(m().Changed());
-            EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
-            EXPECT_EQ(t.app.state.RecordIds, idsBefore) << "allocation " << k;
-            EXPECT_EQ(t.app.console().recordList().names(), QStringList({"A1", "B2"}));
-            EXPECT_FALSE(t.app.state.Loading);
+            EXPECT_EQ(t.app.document().state.LoadedMatrix, loadedBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.document().state.RecordIds, idsBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.document().recordList().names(), QStringList({"A1", "B2"}));
+            EXPECT_FALSE(t.app.document().state.Loading);
             ASSERT_TRUE(t.app.forms.isLoaded<frmIntro>());
             EXPECT_TRUE(t.app.forms.get<frmIntro>()->isVisible());
         });
@@ -175,8 +175,8 @@ TEST_F(LoadMemory, RunningOutOfMemoryInADelimitedImportKeepsThePreviousMatrix)
     load(write("prices.txt", kPriceFile));
     m().setChanged(false);
     const TextTable before = m().table();
-    const TextTable loadedBefore = t.app.state.LoadedMatrix;
-    const std::optional<int> rowsBefore = t.app.state.LoadedRows;
+    const TextTable loadedBefore = t.app.document().state.LoadedMatrix;
+    const std::optional<int> rowsBefore = t.app.document().state.LoadedRows;
 
     constexpr int kItems = 40; // a 40 x 40 table: the cells above the armed size
     QByteArray text;
@@ -190,14 +190,14 @@ TEST_F(LoadMemory, RunningOutOfMemoryInADelimitedImportKeepsThePreviousMatrix)
             EXPECT_EQ(m().table(), before) << "allocation " << k;
             EXPECT_EQ(m().FixedRows(), 1);
             EXPECT_FALSE(m().Changed());
-            EXPECT_EQ(t.app.state.LoadedMatrix, loadedBefore) << "allocation " << k;
-            EXPECT_EQ(t.app.state.LoadedRows, rowsBefore) << "allocation " << k;
-            EXPECT_EQ(t.app.state.LastLoad, LoadKind::DatabaseFile);
+            EXPECT_EQ(t.app.document().state.LoadedMatrix, loadedBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.document().state.LoadedRows, rowsBefore) << "allocation " << k;
+            EXPECT_EQ(t.app.document().state.LastLoad, LoadKind::DatabaseFile);
         });
     EXPECT_GE(failures, 1);
     EXPECT_EQ(m().Rows(), kItems);
     EXPECT_EQ(m().Cols(), kItems);
-    EXPECT_EQ(t.app.state.LastLoad, LoadKind::Delimited);
+    EXPECT_EQ(t.app.document().state.LastLoad, LoadKind::Delimited);
 }
 
 } // namespace

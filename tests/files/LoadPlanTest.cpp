@@ -1,4 +1,5 @@
 #include "files/LoadPlan.h"
+#include "core/ConsoleDocument.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "tests/files/FileTestSupport.h"
@@ -45,9 +46,9 @@ std::vector<std::string> entries(const NameArray& names)
 }
 
 // A working state left by an earlier load: names and clipboard room of its own.
-WorkingState earlierState()
+ConsoleState earlierState()
 {
-    WorkingState s;
+    ConsoleState s;
     s.RecordIds = NameArray({"old id"});
     s.FieldNames = NameArray({"old name"});
     s.ColumnClip.resize(3);
@@ -91,7 +92,7 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
          {"corner", "R", ""},
          {"corner", "a", "b", "c", ""},
          3,
-         3,
+         4,
          1,
          3,
          "3"},
@@ -217,8 +218,9 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WorkingState s = earlierState();
-        TextTable grid;
+        ConsoleDocument document;
+        document.state = earlierState();
+        DocumentLoad load;
         if (c.source == Source::DatabaseFile) {
             std::string error;
             auto contents = DatabaseFile::parse(c.text, &error);
@@ -227,18 +229,19 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
             ASSERT_TRUE(loaded);
             EXPECT_EQ(loaded->records, c.loadedRows);
             EXPECT_EQ(loaded->fields, c.loadedFields);
-            enterLoadedGrid(s, *loaded);
-            grid = loaded->grid;
-            EXPECT_EQ(grid(0, 0), "corner");
+            load = std::move(*loaded);
+            EXPECT_EQ(load.grid(0, 0), "corner");
         } else if (c.source == Source::Delimited) {
             std::string error;
             auto table = DelimitedImport::parse(c.text, DelimitedImport::ascii(), &error);
             ASSERT_TRUE(table) << error;
-            enterDelimitedLoad(s, *table);
-            grid = *table;
+            load = prepareDelimitedLoad(*table, 1, 1);
         } else {
-            grid = enterAccessLoad(s, c.table);
+            load = prepareAccessLoad(c.table);
         }
+        document.load(std::move(load));
+        const ConsoleState& s = document.state;
+        const TextTable& grid = document.matrix.table();
         EXPECT_EQ(s.LoadedRows, c.loadedRows);
         EXPECT_EQ(s.LoadedFields, c.loadedFields);
         EXPECT_EQ(s.LoadedMatrix.rows(), c.copyRows);
@@ -250,6 +253,8 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
         EXPECT_EQ(s.ColumnClip.size(), c.columnClip);
         EXPECT_EQ(s.RowClip.size(), c.rowClip);
         EXPECT_EQ(s.LoadedMatrix.valueOr(c.probeRow, c.probeCol), c.probe);
+        EXPECT_FALSE(document.matrix.Changed());
+        EXPECT_FALSE(document.history().canUndo());
         // The copy holds the grid as loaded, and nothing beyond it.
         for (int r = 0; r < s.LoadedMatrix.rows(); ++r)
             for (int col = 0; col < s.LoadedMatrix.cols(); ++col)
@@ -261,37 +266,33 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
 // The records of an Access table lose their column 0; the names show what the table left empty.
 TEST(LoadPlan, AnAccessGridKeepsRowZeroAndDropsTheRecordsColumnZero)
 {
-    WorkingState s;
-    const TextTable grid = enterAccessLoad(s, tableOf({{"c", "F1", ""}, {"r1", "a", "b"}, {"", "c", "d"}}));
-    EXPECT_EQ(grid, tableOf({{"c", "F1", ""}, {"", "a", "b"}, {"", "c", "d"}})) << dump(grid);
-    EXPECT_EQ(entries(s.RecordIds), std::vector<std::string>({"c", "r1", "[...]", "", ""}));
-    EXPECT_EQ(entries(s.FieldNames), std::vector<std::string>({"c", "F1", "[...]", "", ""}));
+    const DocumentLoad load = prepareAccessLoad(tableOf({{"c", "F1", ""}, {"r1", "a", "b"}, {"", "c", "d"}}));
+    EXPECT_EQ(load.grid, tableOf({{"c", "F1", ""}, {"", "a", "b"}, {"", "c", "d"}})) << dump(load.grid);
+    EXPECT_EQ(entries(*load.recordIds), std::vector<std::string>({"c", "r1", "[...]", "", ""}));
+    EXPECT_EQ(entries(*load.fieldIds), std::vector<std::string>({"c", "F1", "[...]", "", ""}));
+    EXPECT_EQ(load.colors.front(), kGreen);
 }
 
-// A load the console cannot take goes back out of the working state, which is then as it was.
-TEST(LoadPlan, LeavingADatabaseLoadPutsBackWhatWasThere)
+// A database load shares one store between the grid, the as-loaded copy and the names, and a
+// load replaces the document's history.
+TEST(LoadPlan, ADatabaseLoadSharesItsCellsAndStartsAFreshHistory)
 {
-    WorkingState s = earlierState();
-    s.LoadedRows = 7;
-    s.LoadedFields.reset();
-    s.LoadedMatrix = tableOf({{"before"}});
     auto contents = DatabaseFile::parse(kPrices);
     ASSERT_TRUE(contents);
     auto loaded = prepareDatabaseLoad(std::move(*contents), "");
     ASSERT_TRUE(loaded);
-    EXPECT_TRUE(loaded->copy.sharesStorageWith(loaded->grid));
-    EXPECT_TRUE(loaded->recordIds.sharesStorageWith(loaded->grid));
+    EXPECT_TRUE(loaded->loadedMatrix->sharesStorageWith(loaded->grid));
+    EXPECT_TRUE(loaded->recordIds->sharesStorageWith(loaded->grid));
 
-    enterLoadedGrid(s, *loaded);
-    EXPECT_EQ(s.LoadedRows, 2);
-    EXPECT_EQ(s.LoadedFields, 2);
-    EXPECT_EQ(s.RecordIds[1], "A1");
-    leaveLoadedGrid(s, *loaded);
-    EXPECT_EQ(s.LoadedRows, 7);
-    EXPECT_FALSE(s.LoadedFields.has_value());
-    EXPECT_EQ(s.LoadedMatrix, tableOf({{"before"}}));
-    EXPECT_EQ(entries(s.RecordIds), std::vector<std::string>({"old id"}));
-    EXPECT_EQ(entries(s.FieldNames), std::vector<std::string>({"old name"}));
+    ConsoleDocument document;
+    document.edit(QStringLiteral("Modify Record"), [&] { document.matrix.setCell(1, 1, "x"); });
+    ASSERT_TRUE(document.history().canUndo());
+    document.load(std::move(*loaded));
+    EXPECT_FALSE(document.history().canUndo());
+    EXPECT_EQ(document.state.LoadedRows, 2);
+    EXPECT_EQ(document.state.RecordIds[1], "A1");
+    EXPECT_EQ(document.recordList().names(), QStringList({"A1", "B2"}));
+    EXPECT_TRUE(document.state.LoadedMatrix.sharesStorageWith(document.matrix.table()));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(FindMatch, FindAndFindNext)
 
 TEST(SearchPosition, FollowsTheCurrentCellUnlessTheUserHasAMark)
 {
-    WorkingState s;
+    ConsoleState s;
     followCurrentCell(s, 4, 2);
     EXPECT_EQ(s.MarkRow, 4);
     EXPECT_EQ(s.MarkCol, 2);

@@ -139,26 +139,26 @@ TEST_F(QueryPanels, FindPresentsTheFirstMatchAndFindNextGoesOn)
     load({{"", "Name", "City"}, {"10", "Anna", "Berlin"}, {"20", "bert", "Bonn"}, {"30", "Carl", " Bern"}});
     m().setCurrent(1, 1);
     find->open();
-    EXPECT_EQ(env.app.state.MarkRow, 1); // the current cell is where Find Next starts
-    EXPECT_FALSE(env.app.state.MarkActive.has_value());
+    EXPECT_EQ(env.app.document().state.MarkRow, 1); // the current cell is where Find Next starts
+    EXPECT_FALSE(env.app.document().state.MarkActive.has_value());
     in<QLineEdit>(find, "txtString")->setText("BE");
     check("chkFind");
     EXPECT_EQ(in<QLineEdit>(find, "txtString")->text(), "be");
-    EXPECT_EQ(env.app.state.MarkRow, 1);
-    EXPECT_EQ(env.app.state.MarkCol, 2);
-    EXPECT_EQ(env.app.state.MarkActive, true);
+    EXPECT_EQ(env.app.document().state.MarkRow, 1);
+    EXPECT_EQ(env.app.document().state.MarkCol, 2);
+    EXPECT_EQ(env.app.document().state.MarkActive, true);
     EXPECT_EQ(m().color(1, 2), kRed);
     EXPECT_TRUE(env.app.forms.get<frmPresent>()->isVisible());
     EXPECT_FALSE(in<QCheckBox>(find, "chkFind")->isChecked());
     EXPECT_FALSE(in<QCheckBox>(find, "chkCase")->isVisible());
 
     check("chkNext");
-    EXPECT_EQ(env.app.state.MarkRow, 2);
-    EXPECT_EQ(env.app.state.MarkCol, 1);
+    EXPECT_EQ(env.app.document().state.MarkRow, 2);
+    EXPECT_EQ(env.app.document().state.MarkCol, 1);
     EXPECT_EQ(m().color(2, 1), kYellow);
     check("chkNext");
-    EXPECT_EQ(env.app.state.MarkRow, 3); // " Bern" with its blank stripped
-    EXPECT_EQ(env.app.state.MarkCol, 2);
+    EXPECT_EQ(env.app.document().state.MarkRow, 3); // " Bern" with its blank stripped
+    EXPECT_EQ(env.app.document().state.MarkCol, 2);
     env.dialogs.answerButton(Dialogs::Button::OK);
     check("chkNext");
     EXPECT_EQ(env.dialogs.messages().back().text, "String Not Found");
@@ -173,9 +173,9 @@ TEST_F(QueryPanels, FindPresentsTheFirstMatchAndFindNextGoesOn)
 TEST_F(QueryPanels, UnsuccessfulFindKeepsTheUsersMark)
 {
     load({{"", "Name"}, {"10", "Anna"}, {"20", "Bert"}, {"30", "Carl"}});
-    env.app.state.MarkRow = 2;
-    env.app.state.MarkCol = 1;
-    env.app.state.MarkActive = true;
+    env.app.document().state.MarkRow = 2;
+    env.app.document().state.MarkCol = 1;
+    env.app.document().state.MarkActive = true;
     m().setCurrent(1, 1);
     find->open();
     in<QLineEdit>(find, "txtString")->setText("zz");
@@ -186,13 +186,13 @@ TEST_F(QueryPanels, UnsuccessfulFindKeepsTheUsersMark)
     EXPECT_EQ(msg.title, "No Matching String");
     EXPECT_EQ(m().Row(), 3); // the scan ended on the last cell
     EXPECT_EQ(m().Col(), 1);
-    EXPECT_EQ(env.app.state.MarkRow, 2);
-    EXPECT_EQ(env.app.state.MarkCol, 1);
+    EXPECT_EQ(env.app.document().state.MarkRow, 2);
+    EXPECT_EQ(env.app.document().state.MarkCol, 1);
 
     // Without a mark the search position follows the last cell, so Find Next finds nothing.
-    env.app.state.MarkActive = false;
+    env.app.document().state.MarkActive = false;
     check("chkFind"); // unchecks: the closing steps only
-    EXPECT_EQ(env.app.state.MarkRow, 3);
+    EXPECT_EQ(env.app.document().state.MarkRow, 3);
     in<QLineEdit>(find, "txtString")->setText("c");
     env.dialogs.answerButton(Dialogs::Button::OK);
     check("chkNext");

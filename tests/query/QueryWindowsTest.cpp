@@ -48,9 +48,9 @@ protected:
     QString value(int field) { return in<QLabel>(present(), QStringLiteral("Label2_%1").arg(field))->text(); }
     void mark(int row, int col)
     {
-        env.app.state.MarkRow = row;
-        env.app.state.MarkCol = col;
-        env.app.state.MarkActive = true;
+        env.app.document().state.MarkRow = row;
+        env.app.document().state.MarkCol = col;
+        env.app.document().state.MarkActive = true;
     }
 
     TestApp env;
@@ -77,8 +77,8 @@ TEST_F(QueryWindows, PresentationStepsFromTheMark)
                           Step{"cmdLast", 5}, Step{"cmdFirst", 1}, Step{"cmdNext", 2}}) {
         SCOPED_TRACE(s.button);
         QTest::mouseClick(in(present(), s.button), Qt::LeftButton);
-        EXPECT_EQ(env.app.state.PresentRow, s.row);
-        EXPECT_EQ(env.app.state.MarkRow, s.row);
+        EXPECT_EQ(env.app.document().state.PresentRow, s.row);
+        EXPECT_EQ(env.app.document().state.MarkRow, s.row);
         EXPECT_EQ(value(1), QString::number(s.row) + ".1");
     }
     EXPECT_TRUE(env.dialogs.calls().empty());
@@ -92,7 +92,7 @@ TEST_F(QueryWindows, NothingMarkedIsReportedByEveryPresentingButton)
     EXPECT_FALSE(present()->isVisible());
     mark(2, 1);
     present()->showMarked();
-    env.app.state.MarkActive = false;
+    env.app.document().state.MarkActive = false;
     for (const char* button : {"cmdNext", "cmdPrevious", "cmdFirst", "cmdLast"})
         QTest::mouseClick(in(present(), button), Qt::LeftButton);
     ASSERT_EQ(env.dialogs.messages().size(), 5u);
@@ -146,8 +146,8 @@ TEST_F(QueryWindows, EveryFieldOfAWideRecordIsShown)
 TEST_F(QueryWindows, SnapshotAfterSetUpAndCancelledSetUp)
 {
     load();
-    env.app.state.LoadedRows = 6;
-    env.app.state.LoadedFields = 4;
+    env.app.document().state.LoadedRows = 6;
+    env.app.document().state.LoadedFields = 4;
     env.dialogs.answerPrinterSetup(true);
     printSnapshot(env.app, true);
     ASSERT_TRUE(env.app.forms.isLoaded<frmPrint>());

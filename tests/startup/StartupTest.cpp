@@ -101,7 +101,7 @@ TEST_F(Startup, RightPasswordLeadsToTheStartScreen)
 {
     storePassword("right one");
     const QByteArray before = t.readFile(PasswordStore::windowsPath());
-    t.app.state.MarkActive = true;
+    t.app.document().state.MarkActive = true;
     frmLogin* login = start();
     typePassword(login, "right one");
 
@@ -111,7 +111,7 @@ TEST_F(Startup, RightPasswordLeadsToTheStartScreen)
     EXPECT_TRUE(child<QLineEdit>(login, "txtPassword")->text().isEmpty());
     ASSERT_TRUE(shown<frmStartup>());
     EXPECT_EQ(t.app.forms.get<frmStartup>()->windowTitle(), "Tabrix StartUp");
-    EXPECT_EQ(t.app.state.MarkActive, std::optional<bool>(false));
+    EXPECT_EQ(t.app.document().state.MarkActive, std::optional<bool>(false));
     EXPECT_EQ(t.readFile(PasswordStore::windowsPath()), before);
     EXPECT_FALSE(t.session.ended());
     expectNoDialogLeft();
@@ -273,7 +273,7 @@ TEST_F(Startup, LoadAnExistingDatabaseOpensTheChooser)
     EXPECT_TRUE(chooser->windowState() & Qt::WindowMaximized);
     for (QRadioButton* option : chooser->findChildren<QRadioButton*>())
         EXPECT_FALSE(option->isChecked()) << option->objectName().toStdString();
-    EXPECT_TRUE(t.app.state.AnsiKeys);
+    EXPECT_TRUE(t.app.document().state.AnsiKeys);
     EXPECT_FALSE(t.app.forms.isLoaded<Form1>());
 }
 
@@ -314,10 +314,10 @@ TEST_F(Startup, NewDatabaseAndPrestoGiveAnEmpty25By10Console)
         EXPECT_EQ(m.FixedCols(), 0);
         EXPECT_EQ(m.Row(), 0);
         EXPECT_EQ(m.Col(), 0);
-        EXPECT_TRUE(app.app.state.NewDatabase);
-        EXPECT_EQ(app.app.state.ColumnClip.size(), 26u);
-        EXPECT_EQ(app.app.state.RowClip.size(), 11u);
-        EXPECT_EQ(app.app.state.AnsiKeys, c.ansiKeys);
+        EXPECT_TRUE(app.app.document().state.NewDatabase);
+        EXPECT_EQ(app.app.document().state.ColumnClip.size(), 26u);
+        EXPECT_EQ(app.app.document().state.RowClip.size(), 11u);
+        EXPECT_EQ(app.app.document().state.AnsiKeys, c.ansiKeys);
         Form1* console = app.app.forms.get<Form1>();
         EXPECT_TRUE(console->isVisible());
         EXPECT_TRUE(console->isEnabled());

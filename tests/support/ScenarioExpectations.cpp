@@ -562,7 +562,10 @@ void printerSetupExp(Ctx& ctx, const Args& a)
 
 void stateExp(Ctx& ctx, const Args& a)
 {
-    const auto value = describeState(ctx.env.app.state, a.text(0));
+    // The console's variables are its document's; the rest belong to no document.
+    auto value = describeState(ctx.env.app.document().state, a.text(0));
+    if (!value)
+        value = describeState(ctx.env.app.state, a.text(0));
     if (!value)
         throw ScenarioFailure("no working-state variable " + a.text(0));
     same(a.text(0), a.text(1), *value);

@@ -269,7 +269,7 @@ TEST_F(PassKeyWindow, GenerateAsksForTheWidthAndRegenerateReusesIt)
         }
     EXPECT_EQ(passwords, 372);
     EXPECT_TRUE(grid->isVisibleTo(w));
-    EXPECT_FALSE(t.app.state.FreshCell);
+    EXPECT_FALSE(t.app.document().state.FreshCell);
 
     // CLEAR empties headings too; Regenerate rebuilds everything without asking.
     click(w, "Option5");
@@ -295,8 +295,8 @@ TEST_F(PassKeyWindow, BadWidthsAreDataErrors)
     EXPECT_EQ(t.dialogs.messages()[0].text, " Data error has been encountered - please repair and retry");
     EXPECT_EQ(t.dialogs.messages()[0].title, "Repairable data error");
     EXPECT_FALSE(grid->isVisibleTo(w));
-    EXPECT_TRUE(t.app.state.FreshCell); // the request keeps its value
-    t.app.state.FreshCell = false;
+    EXPECT_TRUE(t.app.document().state.FreshCell); // the request keeps its value
+    t.app.document().state.FreshCell = false;
     t.dialogs.clear();
 
     for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>("abc"),

@@ -31,6 +31,11 @@ public:
 
 private:
     void runSmoothing();
+    // Rows 1..N of the result grid: the period numbers and the field's texts as they stand.
+    void showField(int index);
+    // Every figure of a run emptied: averages, MAD, MSE, coefficients, future grid and chart.
+    void clearResults();
+    void clearChart();
     void drawChart(const SmoothingResult& result);
 
     App& app_;

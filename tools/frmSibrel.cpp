@@ -8,6 +8,7 @@
 #include "core/MatrixGrid.h"
 #include "core/ScrollContents.h"
 #include "tools/BrownSmoothing.h"
+#include "tools/ChartPoints.h"
 #include "tools/FieldCells.h"
 #include "tools/FittedAxis.h"
 #include "tools/ToolForms.h"
@@ -78,6 +79,8 @@ void frmSibrel::prepareLaunch()
     future.setCell(0, 1, "Smoothed Value");
     fitGrid(grdSmoothed_);
     fitGrid(grdFuture_);
+    // Whatever the grids held before, the first run clears it.
+    runShown_ = true;
 }
 
 void frmSibrel::chooseField(int index)
@@ -85,7 +88,9 @@ void frmSibrel::chooseField(int index)
     app_.state.SmoothField = static_cast<std::int16_t>(index);
     showField(index);
     // A new field leaves nothing of the previous field's run on view.
-    clearResults();
+    if (runShown_)
+        clearResults();
+    runShown_ = false;
 }
 
 void frmSibrel::showField(int index)
@@ -149,8 +154,11 @@ void frmSibrel::runSmoothing()
     const int col = app_.state.SmoothField + 1;
     const int n = console.Rows() - 1;
     // Nothing of an earlier run stays beside this one's figures, whether it succeeds or not.
-    showField(app_.state.SmoothField);
-    clearResults();
+    if (runShown_) {
+        showField(app_.state.SmoothField);
+        clearResults();
+        runShown_ = false;
+    }
     if (col >= console.Cols())
         throw RunFailed();
 
@@ -174,6 +182,7 @@ void frmSibrel::runSmoothing()
     Matrix& grid = grdSmoothed_->matrix();
     if (grid.Rows() < n + 1)
         grid.setRows(n + 1);
+    runShown_ = true;
     {
         Matrix::Batch batch(grid);
         for (std::size_t i = 0; i < result.periods.size(); ++i) {
@@ -239,16 +248,16 @@ void frmSibrel::drawChart(const SmoothingResult& result)
     auto* y = new QValueAxis;
     const double unit = (new FittedAxis(chart, y, Qt::AlignLeft, low, high))->unit();
 
-    QList<QPointF> observed, smoothed, future;
-    observed.reserve(static_cast<qsizetype>(result.periods.size()));
-    smoothed.reserve(static_cast<qsizetype>(result.periods.size()));
-    for (std::size_t i = 0; i < result.periods.size(); ++i) {
-        observed.append(QPointF(double(i + 1), result.periods[i].observed / unit));
-        smoothed.append(QPointF(double(i + 1), result.periods[i].smoothed / unit));
-    }
-    const double n = double(result.periods.size());
-    for (std::size_t i = 0; i < result.future.size(); ++i)
-        future.append(QPointF(n + double(i + 1), result.future[i] / unit));
+    // A few points a pixel column: the line looks the same and a million periods stay cheap.
+    const auto columns = static_cast<std::size_t>(std::max(ui_->chtForecast->width(), 100));
+    const std::vector<SmoothedPeriod>& periods = result.periods;
+    const double n = double(periods.size());
+    QList<QPointF> observed = chartPoints(
+        periods.size(), 1, [&](std::size_t i) { return periods[i].observed / unit; }, columns);
+    QList<QPointF> smoothed = chartPoints(
+        periods.size(), 1, [&](std::size_t i) { return periods[i].smoothed / unit; }, columns);
+    QList<QPointF> future = chartPoints(
+        result.future.size(), n + 1, [&](std::size_t i) { return result.future[i] / unit; }, columns);
 
     const std::pair<const char*, QList<QPointF>*> lines[] = {
         {"Observed", &observed}, {"Smoothed", &smoothed}, {"Future", &future}};

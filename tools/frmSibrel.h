@@ -42,6 +42,8 @@ private:
     std::unique_ptr<Ui::frmSibrel> ui_;
     MatrixGrid* grdSmoothed_ = nullptr;
     MatrixGrid* grdFuture_ = nullptr;
+    // A run's figures are on view, so the next field or run must clear them first.
+    bool runShown_ = false;
 };
 
 } // namespace tabrix

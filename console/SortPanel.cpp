@@ -4,6 +4,7 @@
 #include "console/KeyListModel.h"
 #include "core/App.h"
 #include "core/OptionButton.h"
+#include "core/WholeEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "query/SortOrder.h"
@@ -56,11 +57,12 @@ SortPanel::SortPanel(App& app, QWidget* parent) : QWidget(parent), app_(app)
     lstSorted_ = new QListView(this);
     lstSorted_->setObjectName(QStringLiteral("lstSorted"));
     lstSorted_->setModel(keys_);
-    lstSorted_->setUniformItemSizes(true);
-    // Entries flow down and into further columns, as a list box of several columns shows them.
+    // Entries flow down and into further columns, as a list box of several columns shows them,
+    // each column as wide as its widest key.
     lstSorted_->setFlow(QListView::TopToBottom);
     lstSorted_->setWrapping(true);
     lstSorted_->setResizeMode(QListView::Adjust);
+    showEntriesWhole(lstSorted_);
     side->addWidget(optDescending_);
     side->addWidget(lstSorted_, 1);
     layout->addWidget(srtSort_);

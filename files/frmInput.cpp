@@ -89,7 +89,7 @@ void frmInput::startInput()
     const std::optional<int> r =
         askCount(QStringLiteral("INPUT THE NUMBER OF Records"), QStringLiteral("Row Count"), false);
     if (!r) {
-        app_.services.session.endProgram();
+        endOrStartAgain();
         return;
     }
     records_ = *r;
@@ -99,7 +99,7 @@ void frmInput::startInput()
     const std::optional<int> c =
         askCount(QStringLiteral("INPUT THE NUMBER OF Fields"), QStringLiteral("Column Count"), true);
     if (!c) {
-        app_.services.session.endProgram();
+        endOrStartAgain();
         return;
     }
     fields_ = *c;
@@ -116,6 +116,18 @@ void frmInput::startInput()
                        static_cast<QWidget*>(ui_->cmdContinue), static_cast<QWidget*>(ui_->cmdEdit),
                        static_cast<QWidget*>(ui_->lblIntRows), static_cast<QWidget*>(ui_->lblIntColumns)})
         w->setVisible(true);
+}
+
+void frmInput::endOrStartAgain()
+{
+    // Cancel at a count ends the program, but not over a console whose edits the user keeps:
+    // then the window is as it opened, and "Start Input" begins again.
+    if (app_.navigation().mayDropMatrix()) {
+        app_.services.session.endProgram();
+        return;
+    }
+    resetCounts();
+    ui_->cmdStartInput->setVisible(true);
 }
 
 void frmInput::growArrays()

@@ -49,6 +49,9 @@ private:
     // Asks until the answer is a usable count; nothing when the user gives up (the program then
     // ends at "Start Input"). Field counts of 50 or more become 50 with a message.
     std::optional<int> askCount(const QString& prompt, const QString& title, bool fieldCount);
+    // Cancel at a count of "Start Input": the program ends, unless the user keeps an edited
+    // console, and then "Start Input" is offered again.
+    void endOrStartAgain();
     // Makes the load-time arrays large enough for the current counts, keeping what they hold.
     void growArrays();
     QString workCountTitle() const;

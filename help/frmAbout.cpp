@@ -12,12 +12,29 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QStyle>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace tabrix {
 
 namespace {
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+// The icon stands beside the title, version and description, about as tall as they are.
+constexpr int kIconSize = 128;
+} // namespace
+
+QPixmap frmAbout::programIcon(int size, qreal pixelRatio)
+{
+    // The picture the package installs as the menu icon, drawn sharp at the screen's resolution.
+    QSvgRenderer renderer(QStringLiteral(":/packaging/tabrix.svg"));
+    const int pixels = qRound(size * pixelRatio);
+    QPixmap pixmap(pixels, pixels);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(pixelRatio);
+    return pixmap;
 }
 
 QString frmAbout::versionText()
@@ -30,8 +47,7 @@ frmAbout::frmAbout(App& app) : app_(app), ui_(std::make_unique<Ui::frmAbout>())
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this) * 3 / 2;
-    ui_->picIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon, nullptr, this).pixmap(size, size));
+    ui_->picIcon->setPixmap(programIcon(kIconSize, devicePixelRatioF()));
     ui_->lblTitle->setText(QStringLiteral("Tabrix"));
     ui_->lblVersion->setText(versionText());
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::okClick);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 #include <memory>
 
@@ -30,6 +31,8 @@ protected:
 private:
     void okClick();
     void sysInfoClick();
+    // The program's own icon, size by size logical pixels.
+    static QPixmap programIcon(int size, qreal pixelRatio);
     // Enter and Esc both press OK.
     void accept() override { okClick(); }
     void reject() override { okClick(); }

@@ -3,6 +3,8 @@
 #include "install/RichText.h"
 #include "ui_Thankyou.h"
 
+#include <QKeyEvent>
+
 namespace tabrix::installer {
 
 Thankyou::Thankyou(const QString& installedFile, const QString& localFolder, QWidget* parent)
@@ -18,5 +20,15 @@ Thankyou::Thankyou(const QString& installedFile, const QString& localFolder, QWi
 }
 
 Thankyou::~Thankyou() = default;
+
+void Thankyou::keyPressEvent(QKeyEvent* event)
+{
+    // The text passes on the keys it does not use, so these reach the window wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ui_->Command1->click();
+        return;
+    }
+    InstallerWindow::keyPressEvent(event);
+}
 
 } // namespace tabrix::installer

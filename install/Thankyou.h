@@ -21,6 +21,10 @@ public:
 signals:
     void exitClicked();
 
+protected:
+    // Return and Enter press EXIT, also while the closing text has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::unique_ptr<Ui::Thankyou> ui_;
 };

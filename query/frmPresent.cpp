@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/ClickableLabel.h"
 #include "core/Navigation.h"
+#include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -18,6 +19,7 @@ namespace tabrix {
 frmPresent::frmPresent(App& app) : app_(app), ui_(std::make_unique<Ui::frmPresent>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     ui_->layoutLines->setColumnStretch(1, 2);
     ui_->layoutLines->setAlignment(Qt::AlignTop);
     connect(ui_->cmdNext, &QPushButton::clicked, this, &frmPresent::nextClick);

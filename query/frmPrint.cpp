@@ -91,6 +91,9 @@ void frmPrint::homeClick()
 
 void frmPrint::exitClick()
 {
+    // The console behind the snapshot may hold edits: the same question as every other exit.
+    if (!app_.navigation().mayDropMatrix())
+        return;
     leaving_ = true;
     app_.forms.unload<frmPrint>();
     app_.services.session.endProgram();

@@ -18,14 +18,41 @@ void addRange(std::vector<std::uint8_t>& set, int from, int to)
         set.push_back(static_cast<std::uint8_t>(c));
 }
 
-std::string drawFrom(const std::vector<std::uint8_t>& set, int count, const UniformDraw& draw)
-{
-    std::string out(static_cast<std::size_t>(count), '\0');
-    const auto bound = static_cast<std::uint32_t>(set.size());
-    for (char& c : out)
-        c = static_cast<char>(set[draw(bound)]);
-    return out;
-}
+// Random bytes drawn a block at a time, mapped onto a set without bias.
+class SetDraw {
+public:
+    explicit SetDraw(const RandomBytes& bytes) : bytes_(bytes) {}
+
+    std::string from(const std::vector<std::uint8_t>& set, int count)
+    {
+        std::string out(static_cast<std::size_t>(count), '\0');
+        const auto size = static_cast<unsigned>(set.size());
+        // The bytes below limit fall into whole runs of the set; the others would favour its start.
+        const unsigned limit = 256 - 256 % size;
+        for (char& c : out) {
+            unsigned b;
+            do
+                b = next();
+            while (b >= limit);
+            c = static_cast<char>(set[b % size]);
+        }
+        return out;
+    }
+
+private:
+    unsigned next()
+    {
+        if (pos_ == block_.size()) {
+            bytes_(block_.data(), block_.size());
+            pos_ = 0;
+        }
+        return block_[pos_++];
+    }
+
+    const RandomBytes& bytes_;
+    std::array<std::uint8_t, 64 * 1024> block_{};
+    std::size_t pos_ = block_.size();
+};
 
 } // namespace
 
@@ -66,29 +93,30 @@ std::vector<std::uint8_t> passKeyCharacterSet(int option)
     return set;
 }
 
-std::uint32_t cryptoUniform(std::uint32_t bound)
+void cryptoBytes(std::uint8_t* out, std::size_t count)
 {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
         throw std::runtime_error("the system's random generator is not available");
-    return randombytes_uniform(bound);
+    randombytes_buf(out, count);
 }
 
-PassKeyTable generatePassKeyTable(int option, int width, const UniformDraw& draw)
+PassKeyTable generatePassKeyTable(int option, int width, const RandomBytes& bytes)
 {
     std::vector<std::uint8_t> base;
     addRange(base, 1, 255);
     const std::vector<std::uint8_t> set = passKeyCharacterSet(option);
+    SetDraw draw(bytes);
     PassKeyTable table;
     for (auto& day : table) {
         for (std::string& cell : day) {
             // The base entry is drawn only as far as the option keeps it.
             if (option == 9)
-                cell = width > 0 ? drawFrom(base, 1, draw) + drawFrom(set, width - 1, draw) : std::string();
+                cell = width > 0 ? draw.from(base, 1) + draw.from(set, width - 1) : std::string();
             else if (set.empty())
-                cell = drawFrom(base, width, draw);
+                cell = draw.from(base, width);
             else
-                cell = drawFrom(set, width, draw);
+                cell = draw.from(set, width);
         }
     }
     return table;
@@ -111,17 +139,25 @@ QString passKeyText(const std::string& codes)
     return text;
 }
 
-std::optional<int> readPassKeyWidth(const std::optional<QString>& answer)
+PassKeyWidth readPassKeyWidth(const std::optional<QString>& answer)
 {
     if (!answer)
-        return std::nullopt;
+        return {};
     const auto v = parseNumber(*answer);
     if (!v)
-        return std::nullopt;
+        return {};
     const double whole = std::nearbyint(*v);
-    if (whole < 0 || whole > kWidestPassKey)
-        return std::nullopt;
-    return static_cast<int>(whole);
+    if (whole < 0)
+        return {};
+    if (whole > kWidestPassKey)
+        return {std::nullopt, true};
+    return {static_cast<int>(whole)};
+}
+
+QString passKeyTooWideMessage()
+{
+    return QStringLiteral("A password can be at most %1 characters wide. Please provide a smaller width.")
+        .arg(kWidestPassKey);
 }
 
 } // namespace tabrix

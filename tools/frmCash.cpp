@@ -5,6 +5,7 @@
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
+#include "core/ScrollContents.h"
 #include "tools/CashFlow.h"
 #include "tools/FieldCells.h"
 #include "tools/ToolForms.h"
@@ -39,6 +40,7 @@ const SharedControls kShared{.returnButton = "cmdBack",
 frmCash::frmCash(App& app) : app_(app), ui_(std::make_unique<Ui::frmCash>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmCash::compute);
 }

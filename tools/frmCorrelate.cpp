@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "core/App.h"
 #include "core/MatrixGrid.h"
+#include "core/ScrollContents.h"
 #include "platform/DriveMap.h"
 #include "tools/Correlation.h"
 #include "tools/FieldCells.h"
@@ -31,6 +32,7 @@ const QString kCriticalValues = QStringLiteral("c:\\VORN\\Text\\P9599MDB.txt");
 frmCorrelate::frmCorrelate(App& app) : app_(app), ui_(std::make_unique<Ui::frmCorrelate>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     grdR_ = MatrixGrid::replace(ui_->grdR);
     grdRSIG_ = MatrixGrid::replace(ui_->grdRSIG);
     showFirstColumnInBody(grdRSIG_);

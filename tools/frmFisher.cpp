@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/MatrixGrid.h"
 #include "core/Navigation.h"
+#include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
 #include "platform/DriveMap.h"
 #include "tools/FieldCells.h"
@@ -50,6 +51,7 @@ void showTable(Matrix& grid, const StatTable& table)
 frmFisher::frmFisher(App& app) : app_(app), ui_(std::make_unique<Ui::frmFisher>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     grdTukey95_ = MatrixGrid::replace(ui_->grdTukey95);
     grdTukey99_ = MatrixGrid::replace(ui_->grdTukey99);
     grdTukey_ = MatrixGrid::replace(ui_->grdTukey);
@@ -94,7 +96,14 @@ void frmFisher::run()
 
     Matrix& console = app_.matrix();
     Matrix& tukey = grdTukey_->matrix();
+    // Nothing of an earlier run stays beside this one's groups.
     ui_->lstVar1->clear();
+    ui_->lstMean->clear();
+    for (QLabel* label : {ui_->lblSS1, ui_->lbldf1, ui_->lblMS1, ui_->lblF, ui_->lblAlpha1, ui_->lblSS2,
+                          ui_->lbldf2, ui_->lblMS2, ui_->lblHSD05, ui_->lblHsd01})
+        label->clear();
+    setLabelBackground(ui_->lblF, kWhite);
+    setLabelBackground(ui_->lblAlpha1, kWhite);
     ui_->lblNote->clear();
     const std::vector<int> columns = headChosenFields(ui_->tstSelect, console, tukey, ui_->lstVar1);
     const int k = static_cast<int>(columns.size());
@@ -119,7 +128,6 @@ void frmFisher::run()
     if (anova.failure != AnovaFailure::None)
         return fail();
 
-    ui_->lstMean->clear();
     for (double mean : anova.means)
         ui_->lstMean->addItem(formatPattern(mean, u"#.000"));
     ui_->lblSS1->setText(formatPattern(anova.ssb, u"######.00"));

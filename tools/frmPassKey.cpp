@@ -62,21 +62,27 @@ void frmPassKey::generate()
     BusyCursor::Scope busy(app_.services.busy);
     ui_->grdPass->hide();
 
-    std::optional<int> width;
+    PassKeyWidth read;
     if (app_.document().state.FreshCell) {
-        width = readPassKeyWidth(widthTag_.isEmpty() ? std::nullopt : std::optional<QString>(widthTag_));
+        read = readPassKeyWidth(widthTag_.isEmpty() ? std::nullopt : std::optional<QString>(widthTag_));
     } else {
-        width = readPassKeyWidth(app_.services.dialogs.input(
+        read = readPassKeyWidth(app_.services.dialogs.input(
             QStringLiteral("Please provide the password width"), QStringLiteral("Password width")));
-        if (width)
-            widthTag_ = QString::number(*width);
+        if (read.width)
+            widthTag_ = QString::number(*read.width);
     }
+    const std::optional<int> width = read.width;
     // On a failure the table stays hidden and the regenerate request keeps its value.
     const auto dataError = [this] {
         app_.services.dialogs.message(
             QStringLiteral(" Data error has been encountered - please repair and retry"),
             QStringLiteral("Repairable data error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
     };
+    if (read.tooWide) {
+        app_.services.dialogs.message(passKeyTooWideMessage(), QStringLiteral("Password width"),
+                                      Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+        return;
+    }
     if (!width) {
         dataError();
         return;

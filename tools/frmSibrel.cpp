@@ -6,8 +6,11 @@
 #include "base/NumberFormat.h"
 #include "core/App.h"
 #include "core/MatrixGrid.h"
+#include "core/ScrollContents.h"
 #include "tools/BrownSmoothing.h"
+#include "tools/ChartPoints.h"
 #include "tools/FieldCells.h"
+#include "tools/FittedAxis.h"
 #include "tools/ToolForms.h"
 
 #include <QChart>
@@ -39,6 +42,7 @@ const SharedControls kShared{.returnButton = "cmdReturn",
 frmSibrel::frmSibrel(App& app) : app_(app), ui_(std::make_unique<Ui::frmSibrel>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     grdSmoothed_ = MatrixGrid::replace(ui_->grdSmoothed);
     grdFuture_ = MatrixGrid::replace(ui_->grdFuture);
     showFirstColumnInBody(grdSmoothed_);
@@ -48,10 +52,7 @@ frmSibrel::frmSibrel(App& app) : app_(app), ui_(std::make_unique<Ui::frmSibrel>(
             [this](QListWidgetItem* item) { chooseField(ui_->lstSmooth->row(item)); });
     connect(ui_->cmdSmooth, &QPushButton::clicked, this, &frmSibrel::smooth);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Observed, smoothed and future values"));
-    chart->legend()->setAlignment(Qt::AlignRight);
-    ui_->chtForecast->setChart(chart);
+    clearChart();
     ui_->chtForecast->setRenderHint(QPainter::Antialiasing);
 }
 
@@ -78,31 +79,69 @@ void frmSibrel::prepareLaunch()
     future.setCell(0, 1, "Smoothed Value");
     fitGrid(grdSmoothed_);
     fitGrid(grdFuture_);
+    // Whatever the grids held before, the first run clears it.
+    runShown_ = true;
 }
 
 void frmSibrel::chooseField(int index)
 {
     app_.state.SmoothField = static_cast<std::int16_t>(index);
+    showField(index);
+    // A new field leaves nothing of the previous field's run on view.
+    if (runShown_)
+        clearResults();
+    runShown_ = false;
+}
+
+void frmSibrel::showField(int index)
+{
     const Matrix& console = app_.matrix();
     const int n = console.Rows() - 1;
     Matrix& grid = grdSmoothed_->matrix();
     if (grid.Rows() < n + 1)
         grid.setRows(n + 1);
     Matrix::Batch batch(grid);
+    const bool inMatrix = index + 1 < console.Cols();
     for (int t = 1; t <= n; ++t) {
         for (int c = 1; c <= 4; ++c)
             grid.setCell(t, c, std::string());
         grid.setCell(t, 0, std::to_string(t));
-        grid.setCell(t, 1, console.cell(t, index + 1));
+        if (inMatrix)
+            grid.setCell(t, 1, console.cell(t, index + 1));
     }
-    ui_->ASmoothed->clear();
-    ui_->ADifference->clear();
-    ui_->APercentDiff->clear();
+}
+
+void frmSibrel::clearResults()
+{
+    for (QLabel* label : {ui_->AObserved, ui_->ASmoothed, ui_->ADifference, ui_->APercentDiff, ui_->lblMAD1,
+                          ui_->lblMSE1, ui_->lblAFinal, ui_->lblBFinal, ui_->lblCfinal})
+        label->clear();
+    Matrix& future = grdFuture_->matrix();
+    {
+        Matrix::Batch batch(future);
+        for (int r = 1; r < future.Rows(); ++r)
+            for (int c = 0; c < 2; ++c)
+                future.setCell(r, c, std::string());
+    }
+    clearChart();
+}
+
+void frmSibrel::clearChart()
+{
+    // A fresh chart: one that only lost its series and axes keeps drawing their grid. The view
+    // does not own the chart it gives up.
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Observed, smoothed and future values"));
+    chart->legend()->setAlignment(Qt::AlignRight);
+    QChart* old = ui_->chtForecast->chart();
+    ui_->chtForecast->setChart(chart);
+    delete old;
 }
 
 void frmSibrel::smooth()
 {
-    // The run's one failure handler: whatever it wrote before the failure stays.
+    // The run's one failure handler: the periods computed before the failure stay, and every
+    // other figure is empty, since the run cleared the earlier run's first.
     if (!ranThrough([this] { runSmoothing(); }))
         inputError(app_);
     fitGrid(grdSmoothed_);
@@ -114,8 +153,14 @@ void frmSibrel::runSmoothing()
     const Matrix& console = app_.matrix();
     const int col = app_.state.SmoothField + 1;
     const int n = console.Rows() - 1;
+    // Nothing of an earlier run stays beside this one's figures, whether it succeeds or not.
+    if (runShown_) {
+        showField(app_.state.SmoothField);
+        clearResults();
+        runShown_ = false;
+    }
     if (col >= console.Cols())
-        return inputError(app_);
+        throw RunFailed();
 
     SmoothingInput input;
     QLineEdit* entries[] = {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4};
@@ -123,7 +168,7 @@ void frmSibrel::runSmoothing()
     for (int i = 0; i < 4; ++i) {
         const std::optional<double> v = parseNumber(QStringView(entries[i]->text()));
         if (!v)
-            return inputError(app_);
+            throw RunFailed();
         values[i] = *v;
     }
     input.a = values[0];
@@ -137,6 +182,7 @@ void frmSibrel::runSmoothing()
     Matrix& grid = grdSmoothed_->matrix();
     if (grid.Rows() < n + 1)
         grid.setRows(n + 1);
+    runShown_ = true;
     {
         Matrix::Batch batch(grid);
         for (std::size_t i = 0; i < result.periods.size(); ++i) {
@@ -151,7 +197,7 @@ void frmSibrel::runSmoothing()
         }
     }
     if (result.failure != SmoothingFailure::None)
-        return inputError(app_);
+        throw RunFailed();
 
     ui_->AObserved->setText(formatPattern(result.averageObserved, u"######.00"));
     ui_->ASmoothed->setText(formatPattern(result.averageSmoothed, u"######.00"));
@@ -180,27 +226,39 @@ void frmSibrel::runSmoothing()
 void frmSibrel::drawChart(const SmoothingResult& result)
 {
     QChart* chart = ui_->chtForecast->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
 
-    QList<QPointF> observed, smoothed, future;
-    observed.reserve(result.periods.size());
-    smoothed.reserve(result.periods.size());
-    for (std::size_t i = 0; i < result.periods.size(); ++i) {
-        observed.append(QPointF(double(i + 1), result.periods[i].observed));
-        smoothed.append(QPointF(double(i + 1), result.periods[i].smoothed));
+    double low = 0, high = 1;
+    bool first = true;
+    const auto extend = [&](double y) {
+        low = first ? y : std::min(low, y);
+        high = first ? y : std::max(high, y);
+        first = false;
+    };
+    for (const SmoothedPeriod& p : result.periods) {
+        extend(p.observed);
+        extend(p.smoothed);
     }
-    const double n = double(result.periods.size());
-    for (std::size_t i = 0; i < result.future.size(); ++i)
-        future.append(QPointF(n + double(i + 1), result.future[i]));
+    for (double f : result.future)
+        extend(f);
 
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("Time Interval"));
     x->setLabelFormat(QStringLiteral("%d"));
-    auto* y = new QValueAxis;
     chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    auto* y = new QValueAxis;
+    const double unit = (new FittedAxis(chart, y, Qt::AlignLeft, low, high))->unit();
+
+    // A few points a pixel column: the line looks the same and a million periods stay cheap.
+    const auto columns = static_cast<std::size_t>(std::max(ui_->chtForecast->width(), 100));
+    const std::vector<SmoothedPeriod>& periods = result.periods;
+    const double n = double(periods.size());
+    QList<QPointF> observed = chartPoints(
+        periods.size(), 1, [&](std::size_t i) { return periods[i].observed / unit; }, columns);
+    QList<QPointF> smoothed = chartPoints(
+        periods.size(), 1, [&](std::size_t i) { return periods[i].smoothed / unit; }, columns);
+    QList<QPointF> future = chartPoints(
+        result.future.size(), n + 1, [&](std::size_t i) { return result.future[i] / unit; }, columns);
+
     const std::pair<const char*, QList<QPointF>*> lines[] = {
         {"Observed", &observed}, {"Smoothed", &smoothed}, {"Future", &future}};
     for (const auto& [name, points] : lines) {
@@ -211,25 +269,12 @@ void frmSibrel::drawChart(const SmoothingResult& result)
         series->attachAxis(x);
         series->attachAxis(y);
     }
-    double low = 0, high = 1;
-    bool first = true;
-    for (const QList<QPointF>* points : {&observed, &smoothed, &future}) {
-        for (const QPointF& p : *points) {
-            low = first ? p.y() : std::min(low, p.y());
-            high = first ? p.y() : std::max(high, p.y());
-            first = false;
-        }
-    }
-    if (high <= low)
-        high = low + 1;
     // Whole periods on the time axis: ticks from period 1, at most about ten of them.
     const double last = std::max(2.0, n + double(result.future.size()));
     x->setRange(1, last);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(1);
     x->setTickInterval(std::max(1.0, std::ceil((last - 1) / 10)));
-    y->setRange(low, high);
-    y->applyNiceNumbers();
 }
 
 } // namespace tabrix

@@ -31,12 +31,19 @@ public:
 
 private:
     void runSmoothing();
+    // Rows 1..N of the result grid: the period numbers and the field's texts as they stand.
+    void showField(int index);
+    // Every figure of a run emptied: averages, MAD, MSE, coefficients, future grid and chart.
+    void clearResults();
+    void clearChart();
     void drawChart(const SmoothingResult& result);
 
     App& app_;
     std::unique_ptr<Ui::frmSibrel> ui_;
     MatrixGrid* grdSmoothed_ = nullptr;
     MatrixGrid* grdFuture_ = nullptr;
+    // A run's figures are on view, so the next field or run must clear them first.
+    bool runShown_ = false;
 };
 
 } // namespace tabrix

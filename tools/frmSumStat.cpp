@@ -3,8 +3,11 @@
 #include "base/Matrix.h"
 #include "base/NumberFormat.h"
 #include "core/App.h"
+#include "core/ScrollContents.h"
+#include "core/WholeEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "tools/FittedAxis.h"
 #include "tools/Histogram.h"
 #include "tools/ModesListModel.h"
 #include "tools/SummaryStatistics.h"
@@ -37,18 +40,17 @@ void showValue(QLabel* label, const std::optional<double>& value)
 frmSumStat::frmSumStat(App& app) : app_(app), ui_(std::make_unique<Ui::frmSumStat>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     wireToolWindow(
         app_, this,
         {"cmdExit", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\SumInfo.txt", nullptr, "frmSumInfo"});
     modes_ = new ModesListModel(this);
     ui_->lstModes->setModel(modes_);
-    // Entries run down the columns of the box, as a list box with several columns does; uniform
-    // sizes keep a million entries cheap.
-    ui_->lstModes->setUniformItemSizes(true);
+    // Entries run down the columns of the box, as a list box with several columns does, each
+    // column as wide as its widest entry.
     ui_->lstModes->setFlow(QListView::TopToBottom);
     ui_->lstModes->setWrapping(true);
-    ui_->lstModes->setLayoutMode(QListView::Batched);
-    ui_->lstModes->setBatchSize(5000);
+    showEntriesWhole(ui_->lstModes);
 
     histogram_ = new QChartView(ui_->fraHistogram);
     histogram_->setObjectName(QStringLiteral("chtHistogram"));
@@ -77,18 +79,25 @@ void frmSumStat::prepareLaunch()
 
 void frmSumStat::blankResults()
 {
+    clearResults();
+    drawHistogram(nullptr);
+}
+
+void frmSumStat::clearResults()
+{
     for (QLabel* label : {ui_->Label20, ui_->Label21, ui_->Label22, ui_->Label23, ui_->Label24, ui_->Label25,
                           ui_->Label26, ui_->Label27, ui_->Label28, ui_->Label29, ui_->Label30, ui_->Label31,
                           ui_->Label32, ui_->Label33, ui_->Label35, ui_->Label36})
         label->clear();
+    ui_->Label1->clear();
+    ui_->lblNote->clear();
+    ui_->Label18->setVisible(false);
+    ui_->Label19->setVisible(false);
     modes_->clear();
-    drawHistogram(SummaryStatistics());
 }
 
 void frmSumStat::computeField(int position)
 {
-    ui_->Label18->setVisible(false);
-    ui_->Label19->setVisible(false);
     Matrix& matrix = app_.matrix();
     const int column = position + 1;
     if (position < 0 || column >= matrix.Cols())
@@ -96,18 +105,22 @@ void frmSumStat::computeField(int position)
     const auto records = static_cast<std::size_t>(matrix.Rows() - 1);
 
     BusyCursor::Scope busy(app_.services.busy);
+    // Nothing of the previous field stays on view, whether this one is computed or not; the
+    // histogram is replaced once, by this field's or by an empty one.
+    clearResults();
     const auto values = readNumericField(records, [&](std::size_t i) {
         return std::string_view(matrix.cell(static_cast<int>(i) + 1, column));
     });
+    ui_->Label1->setText(QString::fromStdString(matrix.cell(0, column)));
     if (!values) {
+        ui_->lblNote->setText(notNumericNote(matrix, column));
+        drawHistogram(nullptr);
         app_.services.dialogs.message(
             QStringLiteral("Selected Field Contains non-numeric data - statictics not computed"),
             QStringLiteral("Non-Numeric Data"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
         return;
     }
     matrix.setCurrent(0, column);
-    ui_->Label1->setText(QString::fromStdString(matrix.cell(0, column)));
-    blankResults();
 
     const SummaryStatistics s = computeSummaryStatistics(*values);
     showStatistics(s);
@@ -131,10 +144,9 @@ void frmSumStat::showStatistics(const SummaryStatistics& s)
         ui_->Label23->setText(QStringLiteral("XXXXX"));
     }
     showValue(ui_->Label23, s.harmonicMean);
-    if (!s.sorted.empty()) {
+    if (!s.sorted.empty())
         modes_->setList(ModesList(s.sorted));
-        drawHistogram(s);
-    }
+    drawHistogram(s.sorted.empty() ? nullptr : &s);
     if (s.median)
         ui_->Label24->setText(formatGeneral(*s.median));
     showValue(ui_->Label25, s.variance);
@@ -150,31 +162,34 @@ void frmSumStat::showStatistics(const SummaryStatistics& s)
     showValue(ui_->Label35, s.standardizedKurtosis);
 }
 
-void frmSumStat::drawHistogram(const SummaryStatistics& s)
+void frmSumStat::drawHistogram(const SummaryStatistics* s)
 {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setTitle(tr("Histogram"));
-    const Histogram h = histogramOf(s.sorted);
+    const Histogram h = s ? histogramOf(s->sorted) : Histogram();
     if (!h.counts.empty()) {
-        // The bars as one filled outline: up and down at every bin edge.
+        const double width = h.width > 0 ? h.width : 1;
+        const double end = h.start + width * static_cast<double>(h.counts.size());
+        auto* xAxis = new QValueAxis;
+        const FittedAxis* fitted = new FittedAxis(chart, xAxis, Qt::AlignBottom, h.start, end);
+        const double unit = fitted->unit();
+        // The bars as one filled outline: up and down at every bin edge, in the axis's units.
         auto* outline = new QLineSeries;
         double x = h.start;
-        const double width = h.width > 0 ? h.width : 1;
-        outline->append(x, 0);
+        outline->append(x / unit, 0);
         for (std::size_t count : h.counts) {
-            outline->append(x, static_cast<double>(count));
+            outline->append(x / unit, static_cast<double>(count));
             x += width;
-            outline->append(x, static_cast<double>(count));
+            outline->append(x / unit, static_cast<double>(count));
         }
-        outline->append(x, 0);
+        outline->append(x / unit, 0);
         auto* bars = new QAreaSeries(outline);
+        // The area series does not own its outline: it goes with the bars.
+        outline->setParent(bars);
         bars->setColor(QColor(0x4f, 0x81, 0xbd));
         bars->setBorderColor(QColor(0x2f, 0x4f, 0x7f));
         chart->addSeries(bars);
-        auto* xAxis = new QValueAxis;
-        xAxis->setRange(h.start, x);
-        xAxis->setLabelFormat(QStringLiteral("%.4g"));
         auto* yAxis = new QValueAxis;
         const double highest = static_cast<double>(*std::max_element(h.counts.begin(), h.counts.end()));
         yAxis->setRange(0, highest);
@@ -184,7 +199,6 @@ void frmSumStat::drawHistogram(const SummaryStatistics& s)
         yAxis->setTickAnchor(0);
         yAxis->setTickInterval(std::max(1.0, std::ceil(highest / 5)));
         yAxis->setLabelFormat(QStringLiteral("%d"));
-        chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
         bars->attachAxis(xAxis);
         bars->attachAxis(yAxis);
@@ -192,6 +206,28 @@ void frmSumStat::drawHistogram(const SummaryStatistics& s)
     QChart* old = histogram_->chart();
     histogram_->setChart(chart);
     delete old;
+}
+
+QString frmSumStat::notNumericNote(const Matrix& matrix, int column)
+{
+    const NumberReader parse;
+    for (int r = 1; r < matrix.Rows(); ++r) {
+        const std::string& text = matrix.cell(r, column);
+        if (parse(text))
+            continue;
+        const QString field = QString::fromStdString(matrix.cell(0, column));
+        const QString record = QString::fromStdString(matrix.cell(r, 0));
+        if (text.find_first_not_of(' ') == std::string::npos)
+            return QStringLiteral("%1 is not computed: record %2 (%3) is empty.")
+                .arg(field)
+                .arg(r)
+                .arg(record);
+        return QStringLiteral("%1 is not computed: record %2 (%3) holds \"%4\", which is not a number.")
+            .arg(field)
+            .arg(r)
+            .arg(record, QString::fromStdString(text));
+    }
+    return QString();
 }
 
 } // namespace tabrix

@@ -15,6 +15,7 @@ class frmSumStat;
 namespace tabrix {
 
 class App;
+class Matrix;
 
 class ModesListModel;
 struct SummaryStatistics;
@@ -34,9 +35,15 @@ public:
     void computeField(int position);
 
 private:
+    // Every result emptied and an empty histogram.
     void blankResults();
+    // Every result label, the note and the modes list emptied; the histogram stays until replaced.
+    void clearResults();
     void showStatistics(const SummaryStatistics& s);
-    void drawHistogram(const SummaryStatistics& s);
+    // The histogram of a computed field; an empty chart for none.
+    void drawHistogram(const SummaryStatistics* s);
+    // Which record stops a field from being numeric, for the note under the results.
+    static QString notNumericNote(const Matrix& matrix, int column);
 
     App& app_;
     std::unique_ptr<Ui::frmSumStat> ui_;

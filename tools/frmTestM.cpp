@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/MatrixGrid.h"
 #include "core/Navigation.h"
+#include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
 #include "tools/FieldCells.h"
 #include "tools/MeanTTest.h"
@@ -36,6 +37,7 @@ const ToolFailure kDataError{QStringLiteral("Input data error - repair and retry
 frmTestM::frmTestM(App& app) : app_(app), ui_(std::make_unique<Ui::frmTestM>())
 {
     ui_->setupUi(this);
+    scrollContents(this);
     grdMeans_ = MatrixGrid::replace(ui_->grdMeans);
     wireToolWindow(app_, this, kShared);
     connect(ui_->cmdCompute, &QPushButton::clicked, this, &frmTestM::compute);
@@ -73,7 +75,10 @@ void frmTestM::run()
     Matrix& console = app_.matrix();
     Matrix& table = grdMeans_->matrix();
 
+    // Nothing of an earlier run stays beside this one's fields.
     ui_->lstVariable->clear();
+    ui_->lstMean->clear();
+    ui_->lstStdDev->clear();
     ui_->lblNote->clear();
     grdMeans_->clearToolTips();
     const std::vector<int> columns = headChosenFields(ui_->tstSelect, console, table, ui_->lstVariable);
@@ -96,8 +101,6 @@ void frmTestM::run()
         const MeanTTestResult result = meanTTest(fields);
         if (result.failure != TTestFailure::None)
             throw RunFailed();
-        ui_->lstMean->clear();
-        ui_->lstStdDev->clear();
         for (const FieldSummary& f : result.fields) {
             ui_->lstMean->addItem(formatPattern(f.mean, u"########.000"));
             ui_->lstStdDev->addItem(formatPattern(f.sd, u"#######.000"));

@@ -242,6 +242,34 @@ TEST_F(KeyboardWindow, UnusableCountsAreAskedAgainAndCancelEndsTheProgram)
     EXPECT_TRUE(t.session.ended());
 }
 
+// Cancel at a count over an edited console: the user keeps the edits, and the window is as it
+// opened, so "Start Input" begins again.
+TEST_F(KeyboardWindow, CancelAtACountOverAnEditedConsoleOffersStartInputAgain)
+{
+    grid().setCell(1, 1, "edited");
+    window()->show();
+    for (const char* records : {static_cast<const char*>(nullptr), "2"}) {
+        t.dialogs.answerInput(records ? std::optional<QString>(QString::fromLatin1(records)) : std::nullopt);
+        if (records)
+            t.dialogs.answerInput(std::nullopt);
+        t.dialogs.answerButton(Dialogs::Button::Cancel); // Non-Integer Input
+        t.dialogs.answerButton(Dialogs::Button::Cancel); // the unsaved changes stay
+        press("cmdStartInput");
+        EXPECT_EQ(t.dialogs.messages().back().text,
+                  QStringLiteral("The matrix has changes that are not saved. Save them first?"));
+        EXPECT_FALSE(t.session.ended());
+        EXPECT_TRUE(button("cmdStartInput")->isVisible());
+        EXPECT_TRUE(label("lblIntRows")->text().isEmpty());
+        EXPECT_FALSE(button("cmdContinue")->isEnabled());
+        EXPECT_EQ(grid().cell(1, 1), "edited");
+    }
+    inputs({"2", "3"});
+    press("cmdStartInput");
+    EXPECT_EQ(label("lblIntRows")->text(), QStringLiteral("2"));
+    EXPECT_EQ(label("lblIntColumns")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(button("cmdEdit")->isEnabled());
+}
+
 TEST_F(KeyboardWindow, EditFormGivesAnEmptyGridOfTheCounts)
 {
     grid().setCell(1, 1, "old");

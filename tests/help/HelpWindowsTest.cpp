@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -175,6 +176,13 @@ TEST_F(HelpWindows, AboutShowsTheProjectVersion)
     EXPECT_EQ(child<QPushButton>(about, "cmdSysInfo")->text(), "&System Info...");
     EXPECT_EQ(child<QPushButton>(about, "cmdOK")->text(), "OK");
     EXPECT_FALSE(child<QLabel>(about, "lblDisclaimer")->text().isEmpty());
+    // The program's own icon, the package's picture, drawn large beside the texts: the header row
+    // of its matrix is dark blue.
+    const QPixmap icon = child<QLabel>(about, "picIcon")->pixmap();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(128, 128));
+    const QImage picture = icon.toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() * 14 / 64), QColor(0x2b, 0x4c, 0x7e));
 
     // OK, Esc and the title bar all bring back the start screen.
     for (int way = 0; way < 3; ++way) {

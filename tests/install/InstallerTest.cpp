@@ -231,6 +231,30 @@ TEST_F(InstallerTest, AcceptCopiesThePackedDistributionToDriveCAndStartsIt)
     expectEndedQuietly();
 }
 
+// Return presses a window's default button wherever the focus is: "Continue" on the welcome
+// window, "EXIT" on the Thank You window (with the focus on the button or in the closing text).
+TEST_F(InstallerTest, ReturnPressesTheDefaultButton)
+{
+    for (const char* focus : {"Command1", "rtbThankYou"}) {
+        SCOPED_TRACE(focus);
+        ended_.reset();
+        installer_.reset();
+        putStandIn();
+        startInstaller();
+        QTest::keyClick(installer_->installWindow()->findChild<QPushButton*>("Command1"), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(installer_->state(), Installer::State::Terms);
+        click(installer_->agreementWindow(), "Command2");
+        ASSERT_EQ(installer_->state(), Installer::State::Done);
+
+        QWidget* target = installer_->thankyouWindow()->findChild<QWidget*>(focus);
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        expectEndedQuietly();
+    }
+}
+
 // Each failure names its reason, leaves the agreement window open and keeps what was done.
 TEST_F(InstallerTest, AFailedInstallationSaysWhyAndStaysInTheTerms)
 {

@@ -18,7 +18,8 @@ echo "$contents"
 for entry in "-rwxr-xr-x ./usr/bin/tabrix" "-rwxr-xr-x ./usr/bin/tabrix-install" \
   "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-mdb-reader" \
   "-rw-r--r-- ./usr/share/applications/tabrix.desktop" \
-  "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/tabrix.svg"; do
+  "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/tabrix.svg" \
+  "-rw-r--r-- ./usr/share/doc/tabrix/copyright" "-rw-r--r-- ./usr/share/doc/tabrix/changelog.Debian.gz"; do
   mode=${entry%% *} path=${entry#* }
   grep -Eq -- "^${mode} .* ${path//./\\.}\$" <<<"$contents" || fail "no $path ($mode) in the package"
 done
@@ -40,4 +41,21 @@ for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 'libso
   grep -Eq "(^|, )${package}( \(|,|\$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 if grep -Eq -- '-dev( |,|$)' <<<"$depends"; then fail "Depends names a development package: $depends"; fi
+# The changelog: compressed at the highest level without a stored name or time, and its newest
+# entry is this version.
+version=$(sed -n 's/^ Version: //p' <<<"$info")
+changelog=$out/changelog.Debian.gz
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tabrix/changelog.Debian.gz >"$changelog"
+header=$(od -An -tx1 -N10 "$changelog" | tr -d ' \n')
+# gzip's header: magic, deflate, no flags (so no name), time 0, best compression, Unix.
+[ "$header" = "1f8b0800000000000203" ] || fail "the changelog is not compressed with gzip -9n (header $header)"
+first=$(gzip -dc "$changelog" | sed -n 1p)
+[[ "$first" == "tabrix ($version) "* ]] || fail "the changelog's newest entry is not version $version: $first"
+
+# Debian's own checks: any error fails (warnings and notes are shown).
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/packages.txt lists it)"
+lintian_out=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) ||
+  { echo "$lintian_out"; fail "lintian reports errors"; }
+echo "lintian:"
+echo "$lintian_out"
 echo "package checked"

@@ -6,13 +6,17 @@
 #include "core/App.h"
 #include "query/frmPresent.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ShownWhole.h"
 #include "tests/support/TestApp.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -122,6 +126,26 @@ TEST_F(QueryPanels, SortShowsTheKeysAndMergesOnYes)
     EXPECT_EQ(ids(), (QStringList{"a1", "a3", "a2"}));
     in<QRadioButton>(sort, "optExitSort")->click();
     EXPECT_FALSE(sort->isVisible());
+}
+
+TEST_F(QueryPanels, SortedKeysAreShownWhole)
+{
+    // Text order puts the wide keys first and a one-letter key last; one key is wider than the
+    // list and scrolls.
+    const std::string wide(400, 'W');
+    load({{"", "Key"},
+          {"r1", "Sorted keys of several words"},
+          {"r2", "1006123.5"},
+          {"r3", "z"},
+          {"r4", "10061234"},
+          {"r5", wide}});
+    sort->open();
+    env.dialogs.answerButton(Dialogs::Button::No);
+    sortOn(0);
+    QApplication::processEvents();
+    auto* view = in<QAbstractItemView>(sort, "lstSorted");
+    ASSERT_EQ(view->model()->rowCount(), 5);
+    expectEntriesShownWhole(view, "sorted keys");
 }
 
 TEST_F(QueryPanels, SortWithoutRecords)

@@ -5,6 +5,7 @@
 #include "core/Navigation.h"
 #include "core/PasswordStore.h"
 #include "files/frmInput.h"
+#include "platform/QtDialogs.h"
 #include "startup/StartProcedure.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
@@ -12,13 +13,16 @@
 #include "tests/support/TestApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -561,6 +565,38 @@ TEST_F(Startup, ChoosingAnOptionStartsItsLoaderAndClearingStartsNothing)
     t.dialogs.answerButton(Dialogs::Button::OK);
     database->click();
     EXPECT_EQ(fileDialogs(), 2);
+}
+
+// The program's own input box, as the password prompts use it: a masked box shows marks for
+// what is typed and still answers the text; an unmasked one shows the text.
+TEST(QtInputBox, MasksWhatIsTypedWhenAsked)
+{
+    QtDialogs dialogs;
+    for (bool masked : {true, false}) {
+        SCOPED_TRACE(masked ? "masked" : "plain");
+        QLineEdit::EchoMode mode = QLineEdit::NoEcho;
+        QString shown;
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            typist.stop();
+            auto* edit = box->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, QStringLiteral("secret"));
+            mode = edit->echoMode();
+            shown = edit->displayText();
+            box->accept();
+        });
+        typist.start(10);
+        const std::optional<QString> answer =
+            dialogs.input(QStringLiteral("newpw"), QString(), QString(), masked);
+        EXPECT_EQ(answer, QStringLiteral("secret"));
+        EXPECT_EQ(mode, masked ? QLineEdit::Password : QLineEdit::Normal);
+        EXPECT_EQ(shown.contains(QStringLiteral("secret")), !masked) << shown.toStdString();
+        EXPECT_EQ(shown.size(), 6);
+    }
 }
 
 } // namespace

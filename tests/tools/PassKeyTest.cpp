@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace tabrix {
@@ -87,17 +88,57 @@ TEST(PassKey, BaseEntriesAreIndependentCharacters)
     EXPECT_EQ(repeated, 0);
 }
 
-// With a draw that always answers its highest value, each cell shows its set's last code.
-TEST(PassKey, DrawsIndexTheSetInOrder)
+// The bytes in order: a byte indexes its set modulo the set's size, and a byte at or beyond the
+// set's last whole multiple below 256 is drawn again.
+RandomBytes bytesOf(std::vector<std::uint8_t> sequence)
 {
-    const UniformDraw highest = [](std::uint32_t bound) { return bound - 1; };
-    EXPECT_EQ(generatePassKeyTable(1, 3, highest)[30][11], "999");
-    EXPECT_EQ(generatePassKeyTable(6, 2, highest)[0][0], "__");
-    EXPECT_EQ(generatePassKeyTable(8, 1, highest)[0][0], "\xff");
-    EXPECT_EQ(generatePassKeyTable(9, 3, highest)[0][0], "\xff\xff\xff");
-    const UniformDraw lowest = [](std::uint32_t) { return 0u; };
-    EXPECT_EQ(generatePassKeyTable(0, 2, lowest)[5][5], "\x01\x01");
-    EXPECT_EQ(generatePassKeyTable(9, 3, lowest)[0][0], std::string("\x01\0\0", 3));
+    return [sequence, at = std::size_t{0}](std::uint8_t* out, std::size_t count) mutable {
+        for (std::size_t i = 0; i < count; ++i, ++at)
+            out[i] = sequence[at % sequence.size()];
+    };
+}
+
+TEST(PassKey, BytesIndexTheSetAndTheLastPartialRunIsDrawnAgain)
+{
+    struct Case {
+        int option;
+        int width;
+        std::vector<std::uint8_t> bytes;
+        std::string first; // the password of January 1st
+    };
+    const Case cases[] = {
+        {1, 3, {250, 255, 7, 19, 249}, "799"},                  // 10 digits: 250 to 255 are drawn again
+        {2, 2, {233, 234, 0}, "ZA"},                            // 26 letters: 234 and beyond again
+        {6, 2, {242, 243, 27}, "_!"},                           // 27 symbols: 243 and beyond again
+        {8, 2, {189, 190, 95}, "\xff\xa1"},                     // 95 codes: 190 and beyond again
+        {9, 3, {255, 0, 255, 0}, std::string("\x01\xff\0", 3)}, // base 1 to 255, then 0 to 255
+        {0, 2, {254, 255, 0}, "\xff\x01"},                      // no set: the base, 255 codes from 1
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(generatePassKeyTable(c.option, c.width, bytesOf(c.bytes))[0][0], c.first) << c.option;
+}
+
+// Fed every byte value in turn, each option gives every character of its set equally often: no
+// character is favoured by the mapping.
+TEST(PassKey, EveryCharacterOfASetIsEquallyLikely)
+{
+    std::vector<std::uint8_t> everyByte(256);
+    for (int b = 0; b < 256; ++b)
+        everyByte[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+    for (int option : {0, 1, 2, 3, 4, 5, 6, 8}) {
+        const std::size_t size = option == 0 ? 255 : passKeyCharacterSet(option).size();
+        // One full run of the bytes per password gives each character 256 / size times over.
+        const int width = static_cast<int>(256 - 256 % size);
+        std::map<int, int> counts;
+        for (const auto& day : generatePassKeyTable(option, width, bytesOf(everyByte)))
+            for (const std::string& cell : day)
+                for (char ch : cell)
+                    ++counts[static_cast<unsigned char>(ch)];
+        ASSERT_EQ(counts.size(), size) << option;
+        const int each = 31 * 12 * width / static_cast<int>(size);
+        for (const auto& [code, n] : counts)
+            ASSERT_EQ(n, each) << "option " << option << ", code " << code;
+    }
 }
 
 TEST(PassKey, WidthZeroGivesEmptyPasswords)
@@ -114,6 +155,7 @@ TEST(PassKey, WidthAnswers)
     struct Case {
         std::optional<QString> answer;
         std::optional<int> width;
+        bool tooWide = false;
     };
     const Case cases[] = {
         {std::nullopt, std::nullopt},
@@ -125,11 +167,21 @@ TEST(PassKey, WidthAnswers)
         {"6.5", 6},
         {"7.5", 8},
         {"0", 0},
-        {"32767", 32767},
-        {"32768", std::nullopt},
+        {"256", 256},
+        {"256.4", 256},
+        {"256.6", std::nullopt, true},
+        {"257", std::nullopt, true},
+        {"32768", std::nullopt, true},
+        {"1e300", std::nullopt, true},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(readPassKeyWidth(c.answer), c.width) << (c.answer ? c.answer->toStdString() : "(cancel)");
+    for (const Case& c : cases) {
+        const PassKeyWidth read = readPassKeyWidth(c.answer);
+        const std::string shown = c.answer ? c.answer->toStdString() : "(cancel)";
+        EXPECT_EQ(read.width, c.width) << shown;
+        EXPECT_EQ(read.tooWide, c.tooWide) << shown;
+    }
+    EXPECT_EQ(passKeyTooWideMessage(),
+              "A password can be at most 256 characters wide. Please provide a smaller width.");
 }
 
 TEST(PassKey, CodesAreTheirWindows1252Characters)

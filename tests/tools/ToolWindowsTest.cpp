@@ -1,5 +1,6 @@
 #include "base/Matrix.h"
 #include "tests/support/TestApp.h"
+#include "tests/tools/ToolFixture.h"
 #include "tools/ToolLauncher.h"
 #include "tools/frmPassKey.h"
 #include "tools/frmRandom.h"
@@ -23,28 +24,8 @@ namespace {
 
 using Kind = ScriptedDialogs::Kind;
 
-class ToolWindows : public ::testing::Test {
+class ToolWindows : public ToolFixture {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale::c());
-        t.dialogs.setDefaultButtons(true);
-    }
-
-    // A matrix whose column c + 1 holds the field named names[c] with the given values.
-    void fill(const std::vector<std::string>& names, const std::vector<std::vector<std::string>>& columns)
-    {
-        Matrix& m = t.app.matrix();
-        m.resize(static_cast<int>(columns.front().size()) + 1, static_cast<int>(names.size()) + 1);
-        for (std::size_t c = 0; c < names.size(); ++c) {
-            m.setCell(0, static_cast<int>(c) + 1, names[c]);
-            for (std::size_t r = 0; r < columns[c].size(); ++r)
-                m.setCell(static_cast<int>(r) + 1, static_cast<int>(c) + 1, columns[c][r]);
-        }
-        for (int r = 1; r < m.Rows(); ++r)
-            m.setCell(r, 0, "R" + std::to_string(r));
-    }
-
     // The tool of a toolbar key, opened as the toolbar opens it.
     template <class T> T* open(const char* key)
     {
@@ -76,8 +57,6 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     TextTable cells() { return t.app.matrix().table(); }
-
-    TestApp t;
 };
 
 TEST_F(ToolWindows, SummaryStatisticsOfAClickedField)
@@ -108,15 +87,15 @@ TEST_F(ToolWindows, SummaryStatisticsOfAClickedField)
         listed << modes->index(r, 0).data().toString();
     EXPECT_EQ(listed, (QStringList{"10", "10", "10", "10", "2", "2", "9", "9"}));
 
-    // A field that is not numeric changes nothing shown.
+    // A field that is not numeric clears the previous field's results and names itself.
     clickField(w, 2);
     ASSERT_EQ(t.dialogs.calls().size(), 1u);
     const auto& call = t.dialogs.calls()[0];
     EXPECT_EQ(call.text, "Selected Field Contains non-numeric data - statictics not computed");
     EXPECT_EQ(call.title, "Non-Numeric Data");
     EXPECT_EQ(call.icon, Dialogs::Icon::Exclamation);
-    EXPECT_EQ(text(w, "Label1"), "Modes");
-    EXPECT_EQ(text(w, "Label20"), "8");
+    EXPECT_EQ(text(w, "Label1"), "Name");
+    EXPECT_EQ(text(w, "Label20"), "");
 }
 
 TEST_F(ToolWindows, SummaryStatisticsBlankTheShapeOfAConstantFieldAndReportOneRecord)

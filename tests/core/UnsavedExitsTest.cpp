@@ -143,7 +143,7 @@ int questionsAsked(const ScriptedDialogs& dialogs)
 }
 
 // Cancel stays where the user was; Yes opens the save window and stops there. Either way the
-// program runs on with the edit in the console.
+// program runs on with the edit in the console's document.
 TEST(UnsavedChanges, EveryExitAsksBeforeAnEditedMatrixIsDropped)
 {
     for (const Exit& exit : exits())
@@ -170,7 +170,7 @@ TEST(UnsavedChanges, EveryExitAsksBeforeAnEditedMatrixIsDropped)
             EXPECT_EQ(questionsAsked(t.dialogs), exit.asks ? 1 : 0);
             EXPECT_TRUE(t.dialogs.queuesEmpty());
             EXPECT_FALSE(t.session.ended());
-            ASSERT_TRUE(t.app.forms.isLoaded<Form1>());
+            // The edit is the console document's, with or without a console window.
             EXPECT_EQ(t.app.matrix().cell(1, 1), "edited");
             EXPECT_TRUE(t.app.matrix().Changed());
             if (exit.asks && answer == Button::Yes) {

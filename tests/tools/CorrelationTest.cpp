@@ -65,7 +65,8 @@ TEST(Correlation, ThreeFieldsAgainstScipy)
 TEST(Correlation, LargeOffsetKeepsPrecision)
 {
     const std::vector<Field> fields{field({1e12 + 1, 1e12 + 2, 1e12 + 4}), field({3, 1, 2})};
-    EXPECT_NEAR(correlate(fields).at(0, 1), -0.3273268351797904, 1e-12);
+    // Deviations 1, 2, 4 against 3, 1, 2: r = -1 / sqrt(28 / 3) exactly.
+    EXPECT_DOUBLE_EQ(correlate(fields).at(0, 1), -0.32732683535398854);
 }
 
 TEST(Correlation, CriticalRows)

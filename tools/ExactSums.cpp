@@ -1,0 +1,329 @@
+#include "tools/ExactSums.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace tabrix {
+
+namespace {
+
+constexpr std::int64_t kPowers[] = {1LL,
+                                    10LL,
+                                    100LL,
+                                    1000LL,
+                                    10000LL,
+                                    100000LL,
+                                    1000000LL,
+                                    10000000LL,
+                                    100000000LL,
+                                    1000000000LL,
+                                    10000000000LL,
+                                    100000000000LL,
+                                    1000000000000LL,
+                                    10000000000000LL,
+                                    100000000000000LL,
+                                    1000000000000000LL,
+                                    10000000000000000LL,
+                                    100000000000000000LL,
+                                    1000000000000000000LL};
+constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 2; // room for one subtraction
+
+// Powers of ten in Wide, each made once per computation.
+class WidePowers {
+public:
+    const Wide& operator()(std::int32_t exponent)
+    {
+        auto it = cache_.find(exponent);
+        if (it == cache_.end())
+            it = cache_.emplace(exponent, boost::multiprecision::pow(Wide(10), exponent)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::int32_t, Wide> cache_;
+};
+
+Wide wideEntry(const DecimalColumn& column, std::size_t i, WidePowers& powers)
+{
+    if (const WideValue* w = column.wideAt(i))
+        return w->value;
+    return Wide(column.coefficient(i)) * powers(column.exponent(i));
+}
+
+// The smallest exponent of the non-zero values of the columns (0 when every value is 0).
+std::int32_t smallestExponent(std::span<const DecimalColumn> columns)
+{
+    std::int32_t e = std::numeric_limits<std::int32_t>::max();
+    for (const DecimalColumn& c : columns)
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (c.coefficient(i) != 0)
+                e = std::min(e, c.exponent(i));
+    return e == std::numeric_limits<std::int32_t>::max() ? 0 : e;
+}
+
+// Each value as an integer on the exponent e; false when one does not fit within kLimit.
+bool alignTo(const DecimalColumn& column, std::int32_t e, std::vector<std::int64_t>& out)
+{
+    if (!column.narrow())
+        return false;
+    out.resize(column.size());
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const std::int64_t c = column.coefficient(i);
+        if (c == 0) {
+            out[i] = 0;
+            continue;
+        }
+        const std::int64_t shift = static_cast<std::int64_t>(column.exponent(i)) - e;
+        if (shift > 18)
+            return false;
+        const std::int64_t p = kPowers[shift];
+        if (c > kLimit / p || c < -kLimit / p)
+            return false;
+        out[i] = c * p;
+    }
+    return true;
+}
+
+std::int64_t roundedQuotient(Int128 sum, std::size_t n)
+{
+    return static_cast<std::int64_t>(sum / static_cast<Int128>(n));
+}
+
+constexpr UInt128 kSquaresLimit = ~UInt128(0) >> 1;
+
+// Sum of deviations and of their squares about offset; false on overflow.
+bool sumDeviations(const std::vector<std::int64_t>& x, std::int64_t offset, Int128& sum, UInt128& squares)
+{
+    sum = 0;
+    squares = 0;
+    for (std::int64_t v : x) {
+        const std::int64_t d = v - offset; // both within kLimit
+        const std::uint64_t a = d < 0 ? static_cast<std::uint64_t>(-d) : static_cast<std::uint64_t>(d);
+        const UInt128 sq = static_cast<UInt128>(a) * a;
+        if (sq > kSquaresLimit - squares)
+            return false;
+        squares += sq;
+        sum += d;
+    }
+    return true;
+}
+
+} // namespace
+
+Wide wideOf(Int128 v)
+{
+    const bool negative = v < 0;
+    const UInt128 m = negative ? static_cast<UInt128>(-(v + 1)) + 1 : static_cast<UInt128>(v);
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    const auto low = static_cast<std::uint64_t>(m);
+    Wide w = Wide(high) * Wide("18446744073709551616") + Wide(low);
+    return negative ? Wide(-w) : w;
+}
+
+namespace {
+
+Wide wideOf(UInt128 v)
+{
+    return Wide(static_cast<std::uint64_t>(v >> 64)) * Wide("18446744073709551616") +
+           Wide(static_cast<std::uint64_t>(v));
+}
+
+} // namespace
+
+double nearestDouble(const Wide& w)
+{
+    if (abs(w) > Wide(std::numeric_limits<double>::max()))
+        return w < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return w.convert_to<double>();
+}
+
+Wide wideValue(const DecimalColumn& column, std::size_t i)
+{
+    WidePowers powers;
+    return wideEntry(column, i, powers);
+}
+
+GroupSums::GroupSums(std::span<const DecimalColumn> groups)
+{
+    groups_.resize(groups.size());
+    for (std::size_t j = 0; j < groups.size(); ++j) {
+        groups_[j].n = groups[j].size();
+        total_ += groups[j].size();
+    }
+    if (total_ == 0)
+        return;
+
+    const std::int32_t e = smallestExponent(groups);
+    std::vector<std::vector<std::int64_t>> aligned(groups.size());
+    bool fits = true;
+    Int128 grand = 0;
+    for (std::size_t j = 0; j < groups.size() && fits; ++j) {
+        fits = alignTo(groups[j], e, aligned[j]);
+        for (std::int64_t v : aligned[j])
+            grand += v;
+    }
+    if (fits) {
+        const std::int64_t offset = roundedQuotient(grand, total_);
+        std::vector<Int128> sums(groups.size());
+        std::vector<UInt128> squares(groups.size());
+        for (std::size_t j = 0; j < groups.size() && fits; ++j)
+            fits = sumDeviations(aligned[j], offset, sums[j], squares[j]);
+        if (fits) {
+            WidePowers powers;
+            const Wide scale = powers(e);
+            Int128 deviations = 0;
+            for (std::size_t j = 0; j < groups.size(); ++j) {
+                Group& g = groups_[j];
+                deviations += sums[j];
+                if (g.n == 0)
+                    continue;
+                const Wide sum = wideOf(sums[j]);
+                const Wide n(static_cast<std::uint64_t>(g.n));
+                g.mean = (Wide(offset) + sum / n) * scale;
+                g.squares = (wideOf(squares[j]) - sum * sum / n) * scale * scale;
+                if (g.squares < 0) // the quotient's last digit, never a true negative
+                    g.squares = 0;
+            }
+            grandMean_ =
+                (Wide(offset) + wideOf(deviations) / Wide(static_cast<std::uint64_t>(total_))) * scale;
+            integral_ = true;
+            return;
+        }
+    }
+    sumWide(groups);
+}
+
+void GroupSums::sumWide(std::span<const DecimalColumn> groups)
+{
+    WidePowers powers;
+    Wide grand = 0;
+    for (std::size_t j = 0; j < groups.size(); ++j) {
+        Group& g = groups_[j];
+        if (g.n == 0)
+            continue;
+        std::vector<Wide> values(g.n);
+        Wide sum = 0;
+        for (std::size_t i = 0; i < g.n; ++i) {
+            values[i] = wideEntry(groups[j], i, powers);
+            sum += values[i];
+        }
+        grand += sum;
+        g.mean = sum / Wide(static_cast<std::uint64_t>(g.n));
+        g.squares = 0;
+        for (const Wide& v : values)
+            g.squares += (v - g.mean) * (v - g.mean);
+    }
+    grandMean_ = grand / Wide(static_cast<std::uint64_t>(total_));
+}
+
+Wide GroupSums::between() const
+{
+    Wide s = 0;
+    for (const Group& g : groups_)
+        s += Wide(static_cast<std::uint64_t>(g.n)) * (g.mean - grandMean_) * (g.mean - grandMean_);
+    return s;
+}
+
+Wide GroupSums::within() const
+{
+    Wide s = 0;
+    for (const Group& g : groups_)
+        s += g.squares;
+    return s;
+}
+
+ColumnMoments columnMoments(const DecimalColumn& column)
+{
+    ColumnMoments m;
+    const std::size_t n = column.size();
+    if (n == 0)
+        return m;
+    const Wide count(static_cast<std::uint64_t>(n));
+    WidePowers powers;
+    Wide mean, median, smallest, largest;
+
+    const std::int32_t e = smallestExponent(std::span<const DecimalColumn>(&column, 1));
+    std::vector<std::int64_t> x;
+    Int128 sum = 0;
+    UInt128 squares = 0;
+    bool fits = alignTo(column, e, x);
+    std::int64_t offset = 0;
+    if (fits) {
+        Int128 total = 0;
+        for (std::int64_t v : x)
+            total += v;
+        offset = roundedQuotient(total, n);
+        fits = sumDeviations(x, offset, sum, squares);
+    }
+    if (fits) {
+        const Wide scale = powers(e);
+        const Wide wideSum = wideOf(sum);
+        mean = (Wide(offset) + wideSum / count) * scale;
+        m.squares =
+            std::max(0.0, nearestDouble((wideOf(squares) - wideSum * wideSum / count) * scale * scale));
+        // Deviations from the exact mean, each rounded once, for the third and fourth powers.
+        const double shift = nearestDouble(wideSum / count);
+        const double unit = nearestDouble(scale);
+        for (std::int64_t v : x) {
+            const double d = (static_cast<double>(v - offset) - shift) * unit;
+            const double d2 = d * d;
+            m.cubes += d2 * d;
+            m.fourths += d2 * d2;
+        }
+        const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+        smallest = Wide(*lo) * scale;
+        largest = Wide(*hi) * scale;
+        auto middle = x.begin() + static_cast<std::ptrdiff_t>(n / 2);
+        std::nth_element(x.begin(), middle, x.end());
+        Wide mid = Wide(*middle);
+        if (n % 2 == 0)
+            mid = (mid + Wide(*std::max_element(x.begin(), middle))) / 2;
+        median = mid * scale;
+    } else {
+        std::vector<Wide> values(n);
+        Wide total = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            values[i] = wideEntry(column, i, powers);
+            total += values[i];
+        }
+        mean = total / count;
+        Wide sq = 0;
+        for (const Wide& v : values) {
+            const Wide dw = v - mean;
+            sq += dw * dw;
+            const double d = nearestDouble(dw);
+            m.cubes += d * d * d;
+            m.fourths += d * d * d * d;
+        }
+        m.squares = nearestDouble(sq);
+        std::sort(values.begin(), values.end());
+        smallest = values.front();
+        largest = values.back();
+        median = n % 2 == 0 ? Wide((values[n / 2 - 1] + values[n / 2]) / 2) : values[n / 2];
+    }
+    m.mean = nearestDouble(mean);
+    m.smallest = nearestDouble(smallest);
+    m.largest = nearestDouble(largest);
+    m.range = nearestDouble(largest - smallest);
+    m.median = nearestDouble(median);
+    m.meanMinusMedian = nearestDouble(mean - median);
+    return m;
+}
+
+bool centredIntegers(const DecimalColumn& column, std::vector<std::int64_t>& deviations)
+{
+    const std::int32_t e = smallestExponent(std::span<const DecimalColumn>(&column, 1));
+    if (!alignTo(column, e, deviations))
+        return false;
+    Int128 total = 0;
+    for (std::int64_t v : deviations)
+        total += v;
+    const std::int64_t offset = deviations.empty() ? 0 : roundedQuotient(total, deviations.size());
+    for (std::int64_t& v : deviations)
+        v -= offset;
+    return true;
+}
+
+} // namespace tabrix

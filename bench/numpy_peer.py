@@ -7,21 +7,12 @@
 
 Prints the median of seven runs in milliseconds.
 """
-import statistics
 import sys
-import time
 
 import numpy as np
 import pandas as pd
 
-
-def median_ms(op, runs=7):
-    times = []
-    for _ in range(runs):
-        start = time.perf_counter()
-        op()
-        times.append(time.perf_counter() - start)
-    return statistics.median(times) * 1000
+from pandas_peer import median_ms
 
 
 def summary(texts):
@@ -38,14 +29,14 @@ def main():
     what, path = sys.argv[1], sys.argv[2]
     if what == "sort":
         frame = pd.read_csv(path, sep="\t", dtype=str, keep_default_na=False)
-        ms = median_ms(lambda: frame.sort_values(by="F1", kind="stable", key=lambda s: s.str.lower()))
+        ms = median_ms(lambda: frame.sort_values(by="F1", kind="stable", key=lambda s: s.str.lower()), 7)
     elif what == "correlate":
         a = np.loadtxt(path, skiprows=1, delimiter="\t").T.copy()
-        ms = median_ms(lambda: np.corrcoef(a))
+        ms = median_ms(lambda: np.corrcoef(a), 7)
     else:
         with open(path) as f:
             texts = f.read().split("\n")[1:-1]
-        ms = median_ms(lambda: summary(texts))
+        ms = median_ms(lambda: summary(texts), 7)
     print(f"{ms:.2f}")
 
 

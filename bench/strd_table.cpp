@@ -3,6 +3,7 @@
 // text a window shows; then the t-test on SmLs09's first two groups.
 //   strd_table [DATA_FOLDER]
 #include "base/NumberFormat.h"
+#include "tests/tools/StrdSets.h"
 #include "tools/Correlation.h"
 #include "tools/MeanTTest.h"
 #include "tools/OneWayAnova.h"
@@ -17,52 +18,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace tabrix;
+using strd::Set;
 
 namespace {
-
-struct Set {
-    std::string name, kind;
-    std::vector<std::vector<std::string>> columns;
-    std::map<std::string, std::string> certified;
-};
-
-std::vector<Set> loadSets(const std::string& folder)
-{
-    std::vector<Set> sets;
-    std::ifstream manifest(folder + "/certified.txt");
-    for (std::string line; std::getline(manifest, line);) {
-        std::istringstream in(line);
-        Set set;
-        std::string file;
-        int first = 0, last = 0;
-        if (!(in >> set.name >> file >> set.kind >> first >> last))
-            continue;
-        for (std::string pair; in >> pair;)
-            set.certified[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
-        std::ifstream data(folder + "/" + file);
-        std::string row;
-        for (int number = 1; std::getline(data, row) && number <= last; ++number) {
-            if (number < first)
-                continue;
-            std::istringstream cells(row);
-            std::size_t c = 0;
-            for (std::string text; cells >> text; ++c) {
-                if (set.columns.size() <= c)
-                    set.columns.resize(c + 1);
-                set.columns[c].push_back(text);
-            }
-        }
-        sets.push_back(std::move(set));
-    }
-    return sets;
-}
 
 #ifdef TABRIX_EXACT
 using Column = DecimalColumn;
@@ -108,9 +70,9 @@ void row(const Set& set, const char* figure, double certified, double value, con
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale::c());
-    const std::string folder = argc > 1 ? argv[1] : TABRIX_STRD;
+    const std::string folder = argc > 1 ? std::string(argv[1]) + "/" : TABRIX_STRD "/";
     std::printf("| set | figure | certified | Tabrix | LRE | shown |\n|---|---|---|---|---|---|\n");
-    for (const Set& set : loadSets(folder)) {
+    for (const Set& set : strd::loadSets(folder)) {
         const auto value = [&](const char* key) { return std::stod(set.certified.at(key)); };
         std::vector<Column> cols;
         for (const auto& texts : set.columns)

@@ -4,10 +4,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tabrix {
 
 namespace {
+
+// Sum of x[i] * y[i] of whole numbers whose every partial sum stays below 2^53, so that the
+// doubles hold each exactly; four chains for speed, in any order since nothing rounds.
+std::int64_t exactDot(const double* x, const double* y, std::size_t n)
+{
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t i = 0;
+    for (; i + 3 < n; i += 4) {
+        s0 += x[i] * y[i];
+        s1 += x[i + 1] * y[i + 1];
+        s2 += x[i + 2] * y[i + 2];
+        s3 += x[i + 3] * y[i + 3];
+    }
+    for (; i < n; ++i)
+        s0 += x[i] * y[i];
+    return static_cast<std::int64_t>(s0) + static_cast<std::int64_t>(s1) + static_cast<std::int64_t>(s2) +
+           static_cast<std::int64_t>(s3);
+}
 
 // Sum of x[i] * y[i] in 128 bits; the caller has checked that it cannot overflow.
 Int128 dot(const std::int64_t* x, const std::int64_t* y, std::size_t n)
@@ -23,70 +42,58 @@ Int128 dot(const std::int64_t* x, const std::int64_t* y, std::size_t n)
     return s0 + s1;
 }
 
-double magnitude(const std::vector<std::int64_t>& x)
+} // namespace
+
+namespace {
+
+// The fields' cells as columns; the first that is not a number fails the run.
+template <class Cell, class Decimal>
+CorrelationResult correlateCellsOf(std::span<const std::vector<Cell>> fields, Decimal decimal)
 {
-    std::uint64_t m = 0;
-    for (std::int64_t v : x)
-        m = std::max(m, v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v));
-    return static_cast<double>(m);
+    CorrelationResult result;
+    result.fields = fields.size();
+    if (fields.empty())
+        return result;
+    result.records = fields[0].size();
+    if (result.records == 0) {
+        result.failure = CorrelationFailure::NoRecords;
+        return result;
+    }
+    std::vector<DecimalColumn> columns(fields.size());
+    for (std::size_t a = 0; a < fields.size(); ++a) {
+        columns[a].reserve(fields[a].size());
+        for (std::size_t i = 0; i < fields[a].size(); ++i) {
+            const std::optional<DecimalNumber> number = decimal(fields[a][i]);
+            if (!number) {
+                result.failure = CorrelationFailure::NotNumber;
+                result.field = a;
+                result.record = i + 1;
+                return result;
+            }
+            columns[a].push_back(*number);
+        }
+    }
+    return correlate(std::span<const DecimalColumn>(columns));
 }
 
 } // namespace
 
 CorrelationResult correlate(std::span<const std::vector<std::optional<double>>> fields)
 {
-    CorrelationResult result;
-    result.fields = fields.size();
-    if (fields.empty())
-        return result;
-    result.records = fields[0].size();
-    if (result.records == 0) {
-        result.failure = CorrelationFailure::NoRecords;
-        return result;
-    }
-    std::vector<DecimalColumn> columns(fields.size());
-    for (std::size_t a = 0; a < fields.size(); ++a) {
-        columns[a].reserve(fields[a].size());
-        for (std::size_t i = 0; i < fields[a].size(); ++i) {
-            const std::optional<double>& cell = fields[a][i];
-            if (!cell || !std::isfinite(*cell)) {
-                result.failure = CorrelationFailure::NotNumber;
-                result.field = a;
-                result.record = i + 1;
-                return result;
-            }
-            columns[a].push_back(DecimalNumber::fromDouble(*cell));
-        }
-    }
-    return correlate(std::span<const DecimalColumn>(columns));
+    return correlateCellsOf(fields, [](const std::optional<double>& cell) -> std::optional<DecimalNumber> {
+        if (!cell || !std::isfinite(*cell))
+            return std::nullopt;
+        return DecimalNumber::fromDouble(*cell);
+    });
 }
 
 CorrelationResult correlateCells(std::span<const std::vector<CellNumber>> fields)
 {
-    CorrelationResult result;
-    result.fields = fields.size();
-    if (fields.empty())
-        return result;
-    result.records = fields[0].size();
-    if (result.records == 0) {
-        result.failure = CorrelationFailure::NoRecords;
-        return result;
-    }
-    std::vector<DecimalColumn> columns(fields.size());
-    for (std::size_t a = 0; a < fields.size(); ++a) {
-        columns[a].reserve(fields[a].size());
-        for (std::size_t i = 0; i < fields[a].size(); ++i) {
-            const CellNumber& cell = fields[a][i];
-            if (!cell.value) {
-                result.failure = CorrelationFailure::NotNumber;
-                result.field = a;
-                result.record = i + 1;
-                return result;
-            }
-            columns[a].push_back(cell.decimal);
-        }
-    }
-    return correlate(std::span<const DecimalColumn>(columns));
+    return correlateCellsOf(fields, [](const CellNumber& cell) -> std::optional<DecimalNumber> {
+        if (!cell.value)
+            return std::nullopt;
+        return cell.decimal;
+    });
 }
 
 CorrelationResult correlate(std::span<const DecimalColumn> fields)
@@ -102,21 +109,41 @@ CorrelationResult correlate(std::span<const DecimalColumn> fields)
         result.failure = CorrelationFailure::NoRecords;
         return result;
     }
+    for (std::size_t a = 1; a < k; ++a) {
+        if (fields[a].size() != n) { // a field without a cell in some record
+            result.failure = CorrelationFailure::NotNumber;
+            result.field = a;
+            result.record = std::min(fields[a].size(), n) + 1;
+            return result;
+        }
+    }
     // Each field as integers less an offset near its mean (r is the same for any scale and
     // shift of a field); the cross products are then summed exactly in 128 bits, and
     // S_ab = (n sum(x y) - sum(x) sum(y)) / n needs only a few steps in Wide.
-    std::vector<std::vector<std::int64_t>> centred(k);
-    std::vector<Int128> sums(k);
-    std::vector<double> sizes(k);
+    std::vector<CentredColumn> centring(k);
     bool integral = true;
+    double largest = 0;
     for (std::size_t a = 0; a < k && integral; ++a) {
-        integral = centredIntegers(fields[a], centred[a]);
-        if (!integral)
-            break;
-        for (std::int64_t v : centred[a])
-            sums[a] += v;
-        sizes[a] = magnitude(centred[a]);
+        integral = centreColumn(fields[a], centring[a]);
+        largest = std::max(largest, centring[a].largest);
     }
+    // Deviations small enough that n times the product of any two stays below 2^53 are summed
+    // in doubles, exactly and much faster; larger ones in 128-bit integers. One block, not
+    // zeroed, for all fields.
+    const bool inDoubles = integral && largest * largest * static_cast<double>(n) < 0x1p53;
+    std::unique_ptr<double[]> small;
+    std::unique_ptr<std::int64_t[]> large;
+    if (inDoubles) {
+        small.reset(new double[k * n]);
+        for (std::size_t a = 0; a < k; ++a)
+            writeDeviations(fields[a], centring[a], small.get() + a * n);
+    } else if (integral) {
+        large.reset(new std::int64_t[k * n]);
+        for (std::size_t a = 0; a < k; ++a)
+            writeDeviations(fields[a], centring[a], large.get() + a * n);
+    }
+    const auto centred = [&](std::size_t a) { return large.get() + a * n; };
+    const auto sums = [&](std::size_t a) { return centring[a].deviationSum; };
     std::vector<std::vector<Wide>> deviations; // only when some value does not fit
     if (!integral) {
         deviations.resize(k);
@@ -130,18 +157,22 @@ CorrelationResult correlate(std::span<const DecimalColumn> fields)
     const Wide count(static_cast<std::uint64_t>(n));
     // The products S_ab * n, rounded to double at the end.
     auto scaledCross = [&](std::size_t a, std::size_t b) -> double {
+        if (inDoubles) {
+            const Int128 xy = exactDot(small.get() + a * n, small.get() + b * n, n);
+            return static_cast<double>(xy * static_cast<Int128>(n) - sums(a) * sums(b));
+        }
         if (integral) {
-            const double bound = sizes[a] * sizes[b] * static_cast<double>(n);
+            const double bound = centring[a].largest * centring[b].largest * static_cast<double>(n);
             if (bound < 0x1p124) {
-                const Int128 xy = dot(centred[a].data(), centred[b].data(), n);
+                const Int128 xy = dot(centred(a), centred(b), n);
                 if (bound * static_cast<double>(n) < 0x1p124 && static_cast<double>(n) < 0x1p62)
-                    return static_cast<double>(xy * static_cast<Int128>(n) - sums[a] * sums[b]);
-                return nearestDouble(wideOf(xy) * count - wideOf(sums[a]) * wideOf(sums[b]));
+                    return static_cast<double>(xy * static_cast<Int128>(n) - sums(a) * sums(b));
+                return nearestDouble(wideOf(xy) * count - wideOf(sums(a)) * wideOf(sums(b)));
             }
             Wide xy = 0;
             for (std::size_t i = 0; i < n; ++i)
-                xy += Wide(centred[a][i]) * Wide(centred[b][i]);
-            return nearestDouble(xy * count - wideOf(sums[a]) * wideOf(sums[b]));
+                xy += Wide(centred(a)[i]) * Wide(centred(b)[i]);
+            return nearestDouble(xy * count - wideOf(sums(a)) * wideOf(sums(b)));
         }
         Wide xy = 0;
         for (std::size_t i = 0; i < n; ++i)

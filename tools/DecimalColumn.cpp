@@ -86,9 +86,13 @@ bool scan(std::string_view text, bool allowPoint, Scanned& out)
     }
     if (i != end)
         return false;
-    // Zeros after the last significant digit belong to the exponent.
+    // The digits stay as written ("100.50" is 10050 hundredths, so a column written to two
+    // decimals has one scale); zeros at the end go to the exponent only when the digits would
+    // not fit otherwise, and a zero keeps no digits.
     long long trailing = 0;
-    while (!out.digits.empty() && out.digits.back() == '0') {
+    const bool zero = out.digits.find_first_not_of('0') == std::string::npos;
+    while (!out.digits.empty() && out.digits.back() == '0' &&
+           (zero || static_cast<int>(out.digits.size()) > kNarrowDigits)) {
         out.digits.pop_back();
         ++trailing;
     }
@@ -196,8 +200,12 @@ void DecimalColumn::reserve(std::size_t n)
 
 void DecimalColumn::push_back(const DecimalNumber& number)
 {
-    if (number.wide)
+    if (number.wide) {
         wide_.emplace_back(nearest_.size(), number.wide);
+    } else if (number.coefficient != 0) {
+        smallest_ = std::min(smallest_, number.exponent);
+        largest_ = std::max(largest_, number.exponent);
+    }
     nearest_.push_back(number.nearest);
     coefficients_.push_back(number.wide ? 0 : number.coefficient);
     exponents_.push_back(number.wide ? 0 : number.exponent);
@@ -209,6 +217,15 @@ const WideValue* DecimalColumn::wideAt(std::size_t i) const
         return entry.first < index;
     });
     return it != wide_.end() && it->first == i ? it->second.get() : nullptr;
+}
+
+std::vector<DecimalColumn> decimalColumns(std::span<const std::vector<double>> fields)
+{
+    std::vector<DecimalColumn> columns;
+    columns.reserve(fields.size());
+    for (const auto& f : fields)
+        columns.emplace_back(f);
+    return columns;
 }
 
 } // namespace tabrix

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -62,7 +63,13 @@ public:
     // Every value has a 64-bit coefficient; otherwise wideAt() gives the ones that do not.
     bool narrow() const { return wide_.empty(); }
     std::int64_t coefficient(std::size_t i) const { return coefficients_[i]; }
+    const std::int64_t* coefficients() const { return coefficients_.data(); }
     std::int32_t exponent(std::size_t i) const { return exponents_[i]; }
+    // The smallest exponent of the values other than 0 (0 when there are none), and whether
+    // they all have it: then the coefficients are the values on one scale.
+    std::int32_t smallestExponent() const { return smallest_ <= largest_ ? smallest_ : 0; }
+    bool oneExponent() const { return smallest_ >= largest_; }
+    bool hasNonZero() const { return smallest_ <= largest_; }
     // The value of entry i when it is wide, else nothing.
     const WideValue* wideAt(std::size_t i) const;
 
@@ -71,6 +78,11 @@ private:
     std::vector<std::int64_t> coefficients_;
     std::vector<std::int32_t> exponents_;
     std::vector<std::pair<std::size_t, std::shared_ptr<const WideValue>>> wide_; // by index
+    std::int32_t smallest_ = std::numeric_limits<std::int32_t>::max();
+    std::int32_t largest_ = std::numeric_limits<std::int32_t>::min();
 };
+
+// Columns of doubles, each value taken as its shortest text.
+std::vector<DecimalColumn> decimalColumns(std::span<const std::vector<double>> fields);
 
 } // namespace tabrix

@@ -1,6 +1,7 @@
 #include "tools/ExactSums.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -29,6 +30,13 @@ constexpr std::int64_t kPowers[] = {1LL,
                                     100000000000000000LL,
                                     1000000000000000000LL};
 constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 2; // room for one subtraction
+// The largest coefficient that each power of ten keeps within kLimit.
+constexpr auto kLimits = [] {
+    std::array<std::int64_t, 19> limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i)
+        limits[i] = kLimit / kPowers[i];
+    return limits;
+}();
 
 // Powers of ten in Wide, each made once per computation.
 class WidePowers {
@@ -57,33 +65,50 @@ std::int32_t smallestExponent(std::span<const DecimalColumn> columns)
 {
     std::int32_t e = std::numeric_limits<std::int32_t>::max();
     for (const DecimalColumn& c : columns)
-        for (std::size_t i = 0; i < c.size(); ++i)
-            if (c.coefficient(i) != 0)
-                e = std::min(e, c.exponent(i));
+        if (c.hasNonZero())
+            e = std::min(e, c.smallestExponent());
     return e == std::numeric_limits<std::int32_t>::max() ? 0 : e;
 }
 
+// Entry i as an integer on the exponent e; false when it does not fit within kLimit.
+inline bool alignOne(const DecimalColumn& column, std::size_t i, std::int32_t e, std::int64_t& out)
+{
+    const std::int64_t c = column.coefficient(i);
+    if (c == 0) {
+        out = 0;
+        return true;
+    }
+    const std::int64_t shift = static_cast<std::int64_t>(column.exponent(i)) - e;
+    if (shift > 18 || c > kLimits[shift] || c < -kLimits[shift])
+        return false;
+    out = c * kPowers[shift];
+    return true;
+}
+
 // Each value as an integer on the exponent e; false when one does not fit within kLimit.
-bool alignTo(const DecimalColumn& column, std::int32_t e, std::vector<std::int64_t>& out)
+bool alignTo(const DecimalColumn& column, std::int32_t e, std::int64_t* out)
 {
     if (!column.narrow())
         return false;
-    out.resize(column.size());
-    for (std::size_t i = 0; i < column.size(); ++i) {
-        const std::int64_t c = column.coefficient(i);
-        if (c == 0) {
-            out[i] = 0;
-            continue;
+    if (column.oneExponent() && column.smallestExponent() == e) {
+        const std::int64_t* c = column.coefficients();
+        bool fits = true;
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            fits = fits && c[i] <= kLimit && c[i] >= -kLimit;
+            out[i] = c[i];
         }
-        const std::int64_t shift = static_cast<std::int64_t>(column.exponent(i)) - e;
-        if (shift > 18)
-            return false;
-        const std::int64_t p = kPowers[shift];
-        if (c > kLimit / p || c < -kLimit / p)
-            return false;
-        out[i] = c * p;
+        return fits;
     }
+    for (std::size_t i = 0; i < column.size(); ++i)
+        if (!alignOne(column, i, e, out[i]))
+            return false;
     return true;
+}
+
+bool alignTo(const DecimalColumn& column, std::int32_t e, std::vector<std::int64_t>& out)
+{
+    out.resize(column.size());
+    return alignTo(column, e, out.data());
 }
 
 std::int64_t roundedQuotient(Int128 sum, std::size_t n)
@@ -181,6 +206,7 @@ GroupSums::GroupSums(std::span<const DecimalColumn> groups)
                     continue;
                 const Wide sum = wideOf(sums[j]);
                 const Wide n(static_cast<std::uint64_t>(g.n));
+                g.sum = (Wide(offset) * n + sum) * scale;
                 g.mean = (Wide(offset) + sum / n) * scale;
                 g.squares = (wideOf(squares[j]) - sum * sum / n) * scale * scale;
                 if (g.squares < 0) // the quotient's last digit, never a true negative
@@ -210,6 +236,7 @@ void GroupSums::sumWide(std::span<const DecimalColumn> groups)
             sum += values[i];
         }
         grand += sum;
+        g.sum = sum;
         g.mean = sum / Wide(static_cast<std::uint64_t>(g.n));
         g.squares = 0;
         for (const Wide& v : values)
@@ -312,18 +339,58 @@ ColumnMoments columnMoments(const DecimalColumn& column)
     return m;
 }
 
-bool centredIntegers(const DecimalColumn& column, std::vector<std::int64_t>& deviations)
+bool centreColumn(const DecimalColumn& column, CentredColumn& out)
 {
-    const std::int32_t e = smallestExponent(std::span<const DecimalColumn>(&column, 1));
-    if (!alignTo(column, e, deviations))
+    const std::size_t n = column.size();
+    out = CentredColumn{};
+    out.exponent = smallestExponent(std::span<const DecimalColumn>(&column, 1));
+    if (!column.narrow())
         return false;
     Int128 total = 0;
-    for (std::int64_t v : deviations)
-        total += v;
-    const std::int64_t offset = deviations.empty() ? 0 : roundedQuotient(total, deviations.size());
-    for (std::int64_t& v : deviations)
-        v -= offset;
+    std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
+    if (column.oneExponent()) { // the coefficients are the values on the scale
+        const std::int64_t* c = column.coefficients();
+        for (std::size_t i = 0; i < n; ++i) {
+            total += c[i];
+            lo = std::min(lo, c[i]);
+            hi = std::max(hi, c[i]);
+        }
+        if (n > 0 && (hi > kLimit || lo < -kLimit))
+            return false;
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::int64_t x = 0;
+            if (!alignOne(column, i, out.exponent, x))
+                return false;
+            total += x;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    }
+    if (n == 0)
+        return true;
+    out.offset = roundedQuotient(total, n);
+    out.deviationSum = total - static_cast<Int128>(out.offset) * static_cast<Int128>(n);
+    out.largest = static_cast<double>(std::max(hi - out.offset, out.offset - lo));
     return true;
 }
+
+template <class T> void writeDeviations(const DecimalColumn& column, const CentredColumn& centred, T* out)
+{
+    if (column.oneExponent()) {
+        const std::int64_t* c = column.coefficients();
+        for (std::size_t i = 0; i < column.size(); ++i)
+            out[i] = static_cast<T>(c[i] - centred.offset);
+        return;
+    }
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        std::int64_t x = 0;
+        alignOne(column, i, centred.exponent, x);
+        out[i] = static_cast<T>(x - centred.offset);
+    }
+}
+
+template void writeDeviations<double>(const DecimalColumn&, const CentredColumn&, double*);
+template void writeDeviations<std::int64_t>(const DecimalColumn&, const CentredColumn&, std::int64_t*);
 
 } // namespace tabrix

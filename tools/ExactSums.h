@@ -23,6 +23,7 @@ public:
     std::size_t groups() const { return groups_.size(); }
     std::size_t count(std::size_t j) const { return groups_[j].n; }
     std::size_t total() const { return total_; }
+    const Wide& sum(std::size_t j) const { return groups_[j].sum; }
     const Wide& mean(std::size_t j) const { return groups_[j].mean; }
     // The sum of (x - mean_j)^2 over group j.
     const Wide& squares(std::size_t j) const { return groups_[j].squares; }
@@ -37,6 +38,7 @@ public:
 private:
     struct Group {
         std::size_t n = 0;
+        Wide sum;
         Wide mean;
         Wide squares;
     };
@@ -64,9 +66,18 @@ struct ColumnMoments {
 // The column must hold at least one value.
 ColumnMoments columnMoments(const DecimalColumn& column);
 
-// The values of each column as integers on the column's own smallest exponent, less an offset
-// near the column's mean; false when some value does not fit 63 bits that way.
-bool centredIntegers(const DecimalColumn& column, std::vector<std::int64_t>& deviations);
+// A column as integers on its own smallest exponent, less an offset near its mean (for sums of
+// products, which are the same for any scale and shift of a column).
+struct CentredColumn {
+    std::int32_t exponent = 0;
+    std::int64_t offset = 0;
+    Int128 deviationSum = 0; // sum of (x - offset)
+    double largest = 0;      // the largest |x - offset|
+};
+// False when some value does not fit 63 bits that way.
+bool centreColumn(const DecimalColumn& column, CentredColumn& out);
+// x - offset of every entry, into out (room for column.size()); T is double or std::int64_t.
+template <class T> void writeDeviations(const DecimalColumn& column, const CentredColumn& centred, T* out);
 
 // The exact value of entry i.
 Wide wideValue(const DecimalColumn& column, std::size_t i);

@@ -40,10 +40,7 @@ FieldSummary summarize(std::span<const double> values)
 
 MeanTTestResult meanTTest(std::span<const std::vector<double>> fields)
 {
-    std::vector<DecimalColumn> columns;
-    columns.reserve(fields.size());
-    for (const auto& f : fields)
-        columns.emplace_back(f);
+    const std::vector<DecimalColumn> columns = decimalColumns(fields);
     return meanTTest(std::span<const DecimalColumn>(columns));
 }
 

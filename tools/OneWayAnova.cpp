@@ -18,10 +18,7 @@ double fUpperProbability(double f, double df1, double df2)
 
 AnovaResult oneWayAnova(std::span<const std::vector<double>> groups)
 {
-    std::vector<DecimalColumn> columns;
-    columns.reserve(groups.size());
-    for (const auto& g : groups)
-        columns.emplace_back(g);
+    const std::vector<DecimalColumn> columns = decimalColumns(groups);
     return oneWayAnova(std::span<const DecimalColumn>(columns));
 }
 

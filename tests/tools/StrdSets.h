@@ -22,15 +22,17 @@ struct Set {
     double value(const std::string& key) const { return std::stod(certified.at(key)); }
 };
 
-inline std::string folder()
-{
-    return std::string(TABRIX_SOURCE_DIR) + "/tests/data/strd/";
-}
+#ifdef TABRIX_SOURCE_DIR
+inline const std::string kFolder = std::string(TABRIX_SOURCE_DIR) + "/tests/data/strd/";
+#else
+inline const std::string kFolder;
+#endif
 
-inline std::vector<Set> loadSets()
+// The sets of the folder (ending in a slash).
+inline std::vector<Set> loadSets(const std::string& folder = kFolder)
 {
     std::vector<Set> sets;
-    std::ifstream manifest(folder() + "certified.txt");
+    std::ifstream manifest(folder + "certified.txt");
     std::string line;
     while (std::getline(manifest, line)) {
         std::istringstream in(line);
@@ -43,7 +45,7 @@ inline std::vector<Set> loadSets()
             const auto eq = pair.find('=');
             set.certified[pair.substr(0, eq)] = pair.substr(eq + 1);
         }
-        std::ifstream data(folder() + file);
+        std::ifstream data(folder + file);
         std::string row;
         for (int number = 1; std::getline(data, row) && number <= last; ++number) {
             if (number < first)

@@ -118,6 +118,24 @@ std::int64_t roundedQuotient(Int128 sum, std::size_t n)
 
 constexpr UInt128 kSquaresLimit = ~UInt128(0) >> 1;
 
+// Every value has at most 15 significant digits, so that its double's shortest text gives it back.
+bool shortDigits(const DecimalColumn& column)
+{
+    if (!column.narrow())
+        return false;
+    const std::int64_t* c = column.coefficients();
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        std::int64_t v = c[i] < 0 ? -c[i] : c[i];
+        if (v < 1000000000000000LL)
+            continue;
+        while (v % 10 == 0) // trailing zeros are not significant digits
+            v /= 10;
+        if (v >= 1000000000000000LL)
+            return false;
+    }
+    return true;
+}
+
 // Sum of deviations and of their squares about offset; false on overflow.
 bool sumDeviations(const std::vector<std::int64_t>& x, std::int64_t offset, Int128& sum, UInt128& squares)
 {
@@ -261,7 +279,7 @@ Wide GroupSums::within() const
     return s;
 }
 
-ColumnMoments columnMoments(const DecimalColumn& column)
+ColumnMoments columnMoments(const DecimalColumn& column, std::span<const double> sorted)
 {
     ColumnMoments m;
     const std::size_t n = column.size();
@@ -271,43 +289,62 @@ ColumnMoments columnMoments(const DecimalColumn& column)
     WidePowers powers;
     Wide mean, median, smallest, largest;
 
-    const std::int32_t e = smallestExponent(std::span<const DecimalColumn>(&column, 1));
-    std::vector<std::int64_t> x;
-    Int128 sum = 0;
+    CentredColumn centred;
+    bool fits = centreColumn(column, centred);
+    const std::int32_t e = centred.exponent;
+    const std::int64_t offset = centred.offset;
+    const bool oneScale = column.oneExponent() && column.smallestExponent() == e;
+    const auto aligned = [&](std::size_t i) {
+        std::int64_t x = 0;
+        if (oneScale)
+            return column.coefficient(i);
+        alignOne(column, i, e, x);
+        return x;
+    };
     UInt128 squares = 0;
-    bool fits = alignTo(column, e, x);
-    std::int64_t offset = 0;
-    if (fits) {
-        Int128 total = 0;
-        for (std::int64_t v : x)
-            total += v;
-        offset = roundedQuotient(total, n);
-        fits = sumDeviations(x, offset, sum, squares);
+    for (std::size_t i = 0; i < n && fits; ++i) {
+        const std::int64_t d = aligned(i) - offset;
+        const std::uint64_t a = d < 0 ? static_cast<std::uint64_t>(-d) : static_cast<std::uint64_t>(d);
+        const UInt128 sq = static_cast<UInt128>(a) * a;
+        fits = sq <= kSquaresLimit - squares;
+        squares += sq;
     }
     if (fits) {
         const Wide scale = powers(e);
-        const Wide wideSum = wideOf(sum);
+        const Wide wideSum = wideOf(centred.deviationSum);
         mean = (Wide(offset) + wideSum / count) * scale;
         m.squares =
             std::max(0.0, nearestDouble((wideOf(squares) - wideSum * wideSum / count) * scale * scale));
         // Deviations from the exact mean, each rounded once, for the third and fourth powers.
         const double shift = nearestDouble(wideSum / count);
         const double unit = nearestDouble(scale);
-        for (std::int64_t v : x) {
-            const double d = (static_cast<double>(v - offset) - shift) * unit;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double d = (static_cast<double>(aligned(i) - offset) - shift) * unit;
             const double d2 = d * d;
             m.cubes += d2 * d;
             m.fourths += d2 * d2;
         }
-        const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
-        smallest = Wide(*lo) * scale;
-        largest = Wide(*hi) * scale;
-        auto middle = x.begin() + static_cast<std::ptrdiff_t>(n / 2);
-        std::nth_element(x.begin(), middle, x.end());
-        Wide mid = Wide(*middle);
-        if (n % 2 == 0)
-            mid = (mid + Wide(*std::max_element(x.begin(), middle))) / 2;
-        median = mid * scale;
+        smallest = Wide(centred.lowest) * scale;
+        largest = Wide(centred.highest) * scale;
+        const auto exact = [&](double v) {
+            const DecimalNumber d = DecimalNumber::fromDouble(v);
+            return Wide(d.coefficient) * powers(d.exponent);
+        };
+        if (sorted.size() == n && shortDigits(column)) {
+            // Values of at most 15 digits are their doubles' shortest texts, in the same order.
+            median = n % 2 == 0 ? Wide((exact(sorted[n / 2 - 1]) + exact(sorted[n / 2])) / 2)
+                                : exact(sorted[n / 2]);
+        } else {
+            std::vector<std::int64_t> x(n);
+            for (std::size_t i = 0; i < n; ++i)
+                x[i] = aligned(i);
+            auto middle = x.begin() + static_cast<std::ptrdiff_t>(n / 2);
+            std::nth_element(x.begin(), middle, x.end());
+            Wide mid = Wide(*middle);
+            if (n % 2 == 0)
+                mid = (mid + Wide(*std::max_element(x.begin(), middle))) / 2;
+            median = mid * scale;
+        }
     } else {
         std::vector<Wide> values(n);
         Wide total = 0;
@@ -371,6 +408,8 @@ bool centreColumn(const DecimalColumn& column, CentredColumn& out)
         return true;
     out.offset = roundedQuotient(total, n);
     out.deviationSum = total - static_cast<Int128>(out.offset) * static_cast<Int128>(n);
+    out.lowest = lo;
+    out.highest = hi;
     out.largest = static_cast<double>(std::max(hi - out.offset, out.offset - lo));
     return true;
 }

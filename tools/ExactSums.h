@@ -63,8 +63,8 @@ struct ColumnMoments {
     double median = 0;
     double meanMinusMedian = 0;
 };
-// The column must hold at least one value.
-ColumnMoments columnMoments(const DecimalColumn& column);
+// The column must hold at least one value; sorted, when given, is its doubles in ascending order.
+ColumnMoments columnMoments(const DecimalColumn& column, std::span<const double> sorted = {});
 
 // A column as integers on its own smallest exponent, less an offset near its mean (for sums of
 // products, which are the same for any scale and shift of a column).
@@ -73,6 +73,8 @@ struct CentredColumn {
     std::int64_t offset = 0;
     Int128 deviationSum = 0; // sum of (x - offset)
     double largest = 0;      // the largest |x - offset|
+    std::int64_t lowest = 0; // the smallest and largest x
+    std::int64_t highest = 0;
 };
 // False when some value does not fit 63 bits that way.
 bool centreColumn(const DecimalColumn& column, CentredColumn& out);

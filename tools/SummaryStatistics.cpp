@@ -53,7 +53,9 @@ SummaryStatistics computeSummaryStatistics(const DecimalColumn& values)
             r.harmonicPossible = false;
         }
     }
-    const ColumnMoments moments = columnMoments(values);
+    std::vector<double> sorted = values.values();
+    std::sort(sorted.begin(), sorted.end());
+    const ColumnMoments moments = columnMoments(values, sorted);
     if (!put(r, r.mean, moments.mean))
         return r;
     if (r.geometricPossible && !put(r, r.geometricMean, std::exp(logSum / count)))
@@ -70,8 +72,7 @@ SummaryStatistics computeSummaryStatistics(const DecimalColumn& values)
         return r;
     }
 
-    r.sorted = values.values();
-    std::sort(r.sorted.begin(), r.sorted.end());
+    r.sorted = std::move(sorted);
     if (!put(r, r.median, moments.median))
         return r;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,18 @@ TEST_F(ExactSums, ColumnMomentsTakeTheOrderStatisticsFromTheDecimals)
     EXPECT_DOUBLE_EQ(m.squares, 0.14);
     EXPECT_NEAR(m.cubes, 0.027 - 0.008 - 0.001 + 0, 1e-15);
     EXPECT_NEAR(m.fourths, 0.0081 + 0.0016 + 0.0001, 1e-15);
+
+    // Given the sorted doubles, values of up to 15 digits take the median from them; longer ones,
+    // whose doubles are not exact, still from the decimals.
+    for (const char* whole : {"1000000000000", "1000000000000000"}) {
+        const std::string w = whole;
+        const DecimalColumn c = column({w + ".3", w + ".1", w + ".6", w + ".2"});
+        std::vector<double> sorted = c.values();
+        std::sort(sorted.begin(), sorted.end());
+        const ColumnMoments s = columnMoments(c, sorted);
+        EXPECT_DOUBLE_EQ(s.meanMinusMedian, 0.05) << whole;
+        EXPECT_DOUBLE_EQ(s.range, 0.5) << whole;
+    }
 
     const ColumnMoments odd = columnMoments(column({"3", "1e-3", "2"}));
     EXPECT_EQ(odd.median, 2);

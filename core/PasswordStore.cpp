@@ -288,21 +288,7 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
 
 bool PasswordStore::store(std::string_view password, QString* error) const
 {
-    const std::optional<std::string> hashed = hash(password);
-    if (!hashed) {
-        if (error)
-            *error = QStringLiteral("the password could not be hashed");
-        return false;
-    }
     const QString path = localPath();
-    const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    ItemWriter writer;
-    writer.writeText(*hashed);
     // Never through a link or into a FIFO: what stands at the file's place must be a file.
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
@@ -311,6 +297,20 @@ bool PasswordStore::store(std::string_view password, QString* error) const
                                       : QStringLiteral("the file is damaged (it is not a regular file)");
         return false;
     }
+    const std::optional<std::string> hashed = hash(password);
+    if (!hashed) {
+        if (error)
+            *error = QStringLiteral("the password could not be hashed");
+        return false;
+    }
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    ItemWriter writer;
+    writer.writeText(*hashed);
     return TextFile::writeAtomically(path, writer.data(), error, true,
                                      TextFile::ExistingTarget::RegularFileOnly);
 }

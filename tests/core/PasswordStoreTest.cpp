@@ -245,7 +245,10 @@ TEST_F(PasswordFile, ALinkOrAFifoAtTheFilesPlaceIsDamageAndLeftAlone)
 
         // A FIFO without a writer would block an ordinary open for ever; one appears after a
         // while, so a blocked check ends (and fails) instead of hanging the test.
+        const bool fifo = QFileInfo(path()).exists() && !QFileInfo(path()).isFile();
         std::thread writer([&] {
+            if (!fifo)
+                return;
             std::this_thread::sleep_for(std::chrono::seconds(2));
             const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -246,13 +247,14 @@ TEST_F(PasswordFile, ALinkOrAFifoAtTheFilesPlaceIsDamageAndLeftAlone)
         // A FIFO without a writer would block an ordinary open for ever; one appears after a
         // while, so a blocked check ends (and fails) instead of hanging the test.
         const bool fifo = QFileInfo(path()).exists() && !QFileInfo(path()).isFile();
+        std::atomic<bool> checked = false;
         std::thread writer([&] {
-            if (!fifo)
-                return;
-            std::this_thread::sleep_for(std::chrono::seconds(2));
-            const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
+            while (fifo && !checked) {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
         });
         const auto start = std::chrono::steady_clock::now();
         for (const char* typed : {"secret", "wrong"}) {
@@ -262,6 +264,7 @@ TEST_F(PasswordFile, ALinkOrAFifoAtTheFilesPlaceIsDamageAndLeftAlone)
             EXPECT_TRUE(check.error.contains(c.reason)) << check.error.toStdString();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the check waited";
+        checked = true;
         writer.join();
 
         QString error;

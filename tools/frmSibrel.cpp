@@ -181,8 +181,11 @@ void frmSibrel::drawChart(const SmoothingResult& result)
 {
     QChart* chart = ui_->chtForecast->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // A removed axis is the caller's again: deleted, or every run would leak the last one's.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
 
     QList<QPointF> observed, smoothed, future;
     observed.reserve(result.periods.size());

@@ -158,7 +158,8 @@ void frmSumStat::drawHistogram(const SummaryStatistics& s)
     const Histogram h = histogramOf(s.sorted);
     if (!h.counts.empty()) {
         // The bars as one filled outline: up and down at every bin edge.
-        auto* outline = new QLineSeries;
+        // The area series does not own its outline: the chart does, and deletes it with itself.
+        auto* outline = new QLineSeries(chart);
         double x = h.start;
         const double width = h.width > 0 ? h.width : 1;
         outline->append(x, 0);

@@ -2,6 +2,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build run test bench package clean
+.PHONY: sanitize fuzz
 
 all: build
 
@@ -34,3 +35,26 @@ package: build
 
 clean:
 	rm -rf $(BUILD)
+	rm -rf $(SANITIZE_BUILD)
+
+# The logic tests and the scenario files under ASan, UBSan and LSan (clang, build-sanitize/).
+# Suppressed leaks are Qt's and its libraries' own, each named in tests/sanitize/lsan.supp.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=1
+FUZZ_SECONDS ?= 30
+
+$(SANITIZE_BUILD)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DTABRIX_SANITIZE=ON
+
+sanitize: $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target sanitize_targets
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -L 'logic|scenario'
+
+# Each libFuzzer target of tests/fuzz for FUZZ_SECONDS from its committed corpus (the corpus is
+# only read; new inputs go to a scratch folder).
+fuzz: $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target fuzz_targets
+	scripts/run-fuzz.sh $(SANITIZE_BUILD)/tests/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)

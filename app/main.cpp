@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     tabrix::SettingsRegistry registry(settings);
     tabrix::QtPrinter printer(settings, dialogs, clock);
     dialogs.setPrinter(&printer.device());
+    dialogs.setPdfProposal([&printer] { return printer.proposedReport(); });
     App app(Services{dialogs, drive, settings, session, busy, clock, launcher, rng, registry, printer});
     composeProgram(app);
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tabrix {
 
@@ -38,6 +39,40 @@ bool incrementDigits(std::string& digits)
     }
     return true;
 }
+
+// The number in text as the "C" locale writes it: the locale's decimal point, exponent and digits
+// replaced by ".", "e" and ASCII digits, the minus sign U+2212 by "-", and the direction marks that
+// some locales put before a sign (U+061C, U+200E, U+200F) left out. Digit grouping stays as it is.
+QString cForm(QStringView text, const QLocale& locale)
+{
+    QString out = text.toString();
+    const QString exponent = locale.exponential();
+    if (exponent.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0)
+        out.replace(exponent, QLatin1String("e"));
+    const QString point = locale.decimalPoint();
+    const QString zero = locale.zeroDigit();
+    const char32_t nativeZero = zero.size() == 1 ? zero.front().unicode() : U'0';
+    QString plain;
+    plain.reserve(out.size());
+    for (const QChar ch : std::as_const(out)) {
+        const char16_t u = ch.unicode();
+        if (u == 0x061C || u == 0x200E || u == 0x200F)
+            continue;
+        if (u == 0x2212)
+            plain += QLatin1Char('-');
+        else if (point.size() == 1 && ch == point.front())
+            plain += QLatin1Char('.');
+        else if (u >= nativeZero && u <= nativeZero + 9)
+            plain += QLatin1Char(static_cast<char>('0' + (u - nativeZero)));
+        else
+            plain += ch;
+    }
+    return plain;
+}
+
+// The largest 15-digit decimal not above the largest double. Larger doubles round up to
+// 1.79769313486232e+308, which is past the range and reads as no number at all.
+constexpr double kLargestGeneral = 1.79769313486231e308;
 
 } // namespace
 
@@ -101,6 +136,10 @@ void GeneralWriter::appendUtf8(double value, std::string& out) const
         return;
     }
     char buf[32];
+    // At the very top of the range the 15 digits are cut rather than rounded, so the text still
+    // reads back as a number.
+    if (std::fabs(value) > kLargestGeneral)
+        value = std::copysign(kLargestGeneral, value);
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     const std::string_view text(buf, static_cast<std::size_t>(end - buf));
     const auto point = text.find('.');
@@ -131,6 +170,13 @@ std::optional<double> parseNumber(QStringView text)
     v = c.toDouble(trimmed, &ok);
     if (ok && std::isfinite(v))
         return v;
+    // What formatPattern and formatGeneral write under the user's locale, and what that locale
+    // writes itself, QLocale does not always read back; its "C" form always is.
+    if (const QString plain = cForm(trimmed, user); plain != trimmed) {
+        v = c.toDouble(plain, &ok);
+        if (ok && std::isfinite(v))
+            return v;
+    }
     return std::nullopt;
 }
 

@@ -19,13 +19,16 @@ namespace tabrix {
 QString formatPattern(double value, QStringView pattern);
 
 // The shortest general text of value, up to 15 significant digits: 2.5, 3, 0.333333333333333,
-// 1e+20. The decimal point is the default locale's; negative zero shows as "0".
+// 1e+20. The decimal point is the default locale's; negative zero shows as "0". The largest
+// doubles show as +-1.79769313486231e+308 (cut, not rounded up past the range).
 QString formatGeneral(double value);
 
 // A number typed by the user: read under the default locale first (its decimal point and digit
 // grouping), then in the "C" form, which takes an optional sign, digits with an optional '.'
 // fraction and an optional exponent (e or E), but no digit grouping. Blanks around the number
-// are allowed. Empty text, any other text, and numbers too large for a double give nothing.
+// are allowed. The texts formatPattern and formatGeneral write under the same locale always read
+// back (whatever signs, marks and exponent the locale uses). Empty text, any other text, and
+// numbers too large for a double give nothing.
 std::optional<double> parseNumber(QStringView text);
 // The same for UTF-8 text (the matrix's cells); plain decimals skip the locale machinery when
 // they cannot mean anything else under the user's locale.

@@ -1,6 +1,8 @@
 #include "base/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
@@ -9,7 +11,14 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#endif
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 #endif
 
 namespace tabrix {
@@ -29,22 +38,38 @@ bool checkUtf8(std::string_view s, const TextFile::Progress& progress = {})
             nextReport = i + kProgressStep;
         }
         const auto c = static_cast<unsigned char>(s[i]);
-        int extra = 0;
         if (c < 0x80) {
             ++i;
             continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
+        }
+        // The well-formed sequences of the Unicode standard: no overlong forms, no surrogates
+        // (ED A0..BF), nothing above U+10FFFF. The second byte's range depends on the first.
+        int extra = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
             extra = 1;
         } else if (c >= 0xE0 && c <= 0xEF) {
             extra = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
         } else if (c >= 0xF0 && c <= 0xF4) {
             extra = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
         } else {
             return false;
         }
         if (i + extra >= n)
             return false;
-        for (int k = 1; k <= extra; ++k)
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (int k = 2; k <= extra; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
                 return false;
         i += extra + 1;
@@ -102,6 +127,54 @@ std::string_view withoutBom(std::string_view bytes)
         bytes.remove_prefix(kBom.size());
     return bytes;
 }
+
+#if defined(Q_OS_UNIX)
+
+// A save writes NAME.tabrix-XXXXXX beside NAME and renames it over NAME at the end; a save that
+// was killed leaves it behind.
+constexpr char kTemporaryTag[] = ".tabrix-XXXXXX";
+// A temporary file unchanged for this long, and not locked by the save that writes it, is left
+// over from a save that died.
+constexpr int kStaleSeconds = 5 * 60;
+
+bool isOurTemporaryName(const QString& name)
+{
+    const QString tag = QStringLiteral(".tabrix-");
+    const qsizetype at = name.size() - tag.size() - 6;
+    if (at < 1 || QStringView(name).mid(at, tag.size()) != tag)
+        return false;
+    for (const QChar ch : QStringView(name).last(6))
+        if (ch.unicode() > 0x7F || !ch.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+void removeStaleTemporaries(const QString& folder)
+{
+    const QStringList candidates = QDir(folder).entryList({QStringLiteral("*.tabrix-??????")},
+                                                          QDir::Files | QDir::Hidden | QDir::System);
+    const time_t now = ::time(nullptr);
+    for (const QString& name : candidates) {
+        if (!isOurTemporaryName(name))
+            continue;
+        const QByteArray local = QFile::encodeName(folder + QLatin1Char('/') + name);
+        const int fd = ::open(local.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        // Only a file of this user, long untouched, that no running save holds, and still the
+        // one under that name.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            now - held.st_mtime > kStaleSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(local.constData(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
+            ::unlink(local.constData());
+        ::close(fd);
+    }
+}
+
+#endif
 
 } // namespace
 
@@ -204,8 +277,92 @@ bool withText(const QString& path, const std::function<void(std::string_view, co
     return true;
 }
 
-bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly)
+#if defined(Q_OS_UNIX)
+
+bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly,
+                     ExistingTarget existing)
 {
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    QString target = path;
+    struct stat before {};
+    const bool exists = ::lstat(QFile::encodeName(path).constData(), &before) == 0;
+    if (exists && existing == ExistingTarget::RegularFileOnly) {
+        if (S_ISLNK(before.st_mode))
+            return fail(QStringLiteral("it is a link, not a file"));
+        if (!S_ISREG(before.st_mode))
+            return fail(QStringLiteral("it is not a regular file"));
+    }
+    if (exists && S_ISLNK(before.st_mode)) {
+        // A link the user chose to save through: the file it names is replaced.
+        const QFileInfo link(path);
+        target = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
+    }
+    if (QFileInfo(target).isDir())
+        return fail(QStringLiteral("it is a folder"));
+
+    const QFileInfo info(target);
+    const QString folder = info.absolutePath();
+    removeStaleTemporaries(folder);
+
+    struct stat old {};
+    mode_t mode = 0600;
+    if (!ownerOnly) {
+        if (::stat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+    }
+
+    QByteArray temporary = QFile::encodeName(folder + QLatin1Char('/') + info.fileName()) + kTemporaryTag;
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return fail(systemReason(errno));
+    // Held until the file is renamed and closed: a save elsewhere sees that it is in use.
+    ::flock(fd, LOCK_EX);
+    auto abandon = [&](int code) {
+        ::unlink(temporary.constData());
+        ::close(fd);
+        return fail(systemReason(code));
+    };
+    // A full disk may first show as a short write; writing the rest then fails with the reason.
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return abandon(written < 0 ? errno : ENOSPC);
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+        return abandon(errno);
+    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        return abandon(errno);
+    ::close(fd);
+    return true;
+}
+
+#else
+
+bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly,
+                     ExistingTarget existing)
+{
+    const QFileInfo info(path);
+    if (existing == ExistingTarget::RegularFileOnly &&
+        (info.isSymLink() || (info.exists() && !info.isFile()))) {
+        if (error)
+            *error = QStringLiteral("it is not a regular file");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -214,8 +371,6 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
     }
     if (ownerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // A full disk first shows as a short write without an error; writing the rest then fails
-    // with the system's reason, which is what the user needs to see.
     const char* data = bytes.data();
     qint64 left = static_cast<qint64>(bytes.size());
     while (left > 0) {
@@ -237,6 +392,8 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
     }
     return true;
 }
+
+#endif
 
 } // namespace TextFile
 

@@ -34,10 +34,18 @@ bool withText(const QString& path, const std::function<void(std::string_view)>& 
 bool withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use,
               QString* error = nullptr);
 
+// What a save does with what is already at its path.
+enum class ExistingTarget {
+    FollowLink,      // a link is saved through: the file it names is replaced (the user chose it)
+    RegularFileOnly, // a link, FIFO, device or folder is refused and left alone
+};
+
 // Writes beside the target and replaces it only when everything was written, so a failure
-// leaves the old file whole. ownerOnly makes the file readable by its owner only.
+// leaves the old file whole. ownerOnly makes the file readable by its owner only. The new file
+// keeps the old one's permissions. Temporary files that earlier saves to the same folder left
+// behind when they were killed (unlocked, untouched for minutes) are removed first.
 bool writeAtomically(const QString& path, const std::string& bytes, QString* error = nullptr,
-                     bool ownerOnly = false);
+                     bool ownerOnly = false, ExistingTarget existing = ExistingTarget::FollowLink);
 
 } // namespace TextFile
 

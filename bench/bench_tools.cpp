@@ -129,7 +129,10 @@ void primes()
 
 void passKey()
 {
-    for (auto [option, width] : {std::pair{5, 8}, std::pair{9, 64}}) {
+    for (const auto& [optionValue, widthValue] : {std::pair{5, 8}, std::pair{9, 64}}) {
+        // Plain copies: a lambda may not capture a structured binding in every compiler.
+        const int option = optionValue;
+        const int width = widthValue;
         const double ms = bestOf(5, [&] { (void)tabrix::generatePassKeyTable(option, width); });
         std::printf("PassKey table, option %d, width %d (372 passwords): %.1f ms\n", option, width, ms);
     }

@@ -12,8 +12,15 @@
 #include <sodium.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tabrix {
 
@@ -58,15 +65,84 @@ std::optional<unsigned long long> costParameter(std::string_view hash, std::stri
     return value;
 }
 
+// The password file, opened for reading. Only a regular file is one: a link is not followed (it
+// could lead anywhere outside drive C) and a FIFO or device is not waited on.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& path)
+    {
+#if defined(Q_OS_UNIX)
+        fd_ = ::open(QFile::encodeName(path).constData(),
+                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) {
+            error_ = errno == ELOOP ? QStringLiteral("the file is damaged (it is a link, not a file)")
+                                    : QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            error_ = QStringLiteral("the file is damaged (it is not a regular file)");
+            return;
+        }
+        if (!file_.open(fd_, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            error_ = file_.errorString();
+#else
+        if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
+            error_ = QStringLiteral("the file is damaged (it is not a regular file)");
+        else if (file_.setFileName(path); !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            error_ = file_.errorString();
+#endif
+    }
+    ~OpenFile()
+    {
+        file_.close();
+#if defined(Q_OS_UNIX)
+        if (fd_ >= 0)
+            ::close(fd_);
+#endif
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const
+    {
+        return error_.isEmpty();
+    }
+    QString error() const
+    {
+        return error_;
+    }
+    QFile& file()
+    {
+        return file_;
+    }
+
+    // Closes the file to other users: on the file that was read, never through a name.
+    void makeOwnerOnly()
+    {
+#if defined(Q_OS_UNIX)
+        if (fd_ >= 0)
+            ::fchmod(fd_, S_IRUSR | S_IWUSR);
+#else
+        file_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
+    }
+
+private:
+    QFile file_;
+    QString error_;
+    int fd_ = -1;
+};
+
 // The file's bytes, at most PasswordStore::kMaxFileBytes of them. Read without Qt's buffer, so
 // the only copies of a clear-text password are the ones wiped here.
-std::optional<std::string> readPasswordFile(const QString& path, QString* error)
+std::optional<std::string> readPasswordFile(OpenFile& open, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
+    if (!open.isOpen()) {
+        *error = open.error();
         return std::nullopt;
     }
+    QFile& file = open.file();
     const QString tooLarge =
         QStringLiteral("the file is damaged (larger than %1 KB)").arg(PasswordStore::kMaxFileBytes / 1024);
     if (file.size() > PasswordStore::kMaxFileBytes) {
@@ -164,7 +240,9 @@ bool PasswordStore::verify(std::string_view hashString, std::string_view passwor
 
 bool PasswordStore::exists() const
 {
-    return QFileInfo::exists(localPath());
+    // A link counts even when it leads nowhere: it is what stands at the file's place.
+    const QFileInfo info(localPath());
+    return info.exists() || info.isSymLink();
 }
 
 PasswordStore::Check PasswordStore::check(std::string_view typed) const
@@ -174,7 +252,8 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
         return {Verdict::FirstRun, {}};
 
     QString error;
-    std::optional<std::string> text = readPasswordFile(path, &error);
+    OpenFile file(path);
+    std::optional<std::string> text = readPasswordFile(file, &error);
     if (!text)
         return {Verdict::Unreadable, error};
     if (holdsOnlyBlanks(*text)) {
@@ -193,7 +272,7 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
         result.verdict = verify(item, typed) ? Verdict::Accepted : Verdict::Wrong;
     } else {
         // A clear-text file of the older program is closed to other users the moment it is seen.
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.makeOwnerOnly();
         if (!sameText(item, typed)) {
             result.verdict = Verdict::Wrong;
         } else {
@@ -209,13 +288,21 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
 
 bool PasswordStore::store(std::string_view password, QString* error) const
 {
+    const QString path = localPath();
+    // Never through a link or into a FIFO: what stands at the file's place must be a file.
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        if (error)
+            *error = info.isSymLink() ? QStringLiteral("the file is damaged (it is a link, not a file)")
+                                      : QStringLiteral("the file is damaged (it is not a regular file)");
+        return false;
+    }
     const std::optional<std::string> hashed = hash(password);
     if (!hashed) {
         if (error)
             *error = QStringLiteral("the password could not be hashed");
         return false;
     }
-    const QString path = localPath();
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -224,7 +311,8 @@ bool PasswordStore::store(std::string_view password, QString* error) const
     }
     ItemWriter writer;
     writer.writeText(*hashed);
-    return TextFile::writeAtomically(path, writer.data(), error, true);
+    return TextFile::writeAtomically(path, writer.data(), error, true,
+                                     TextFile::ExistingTarget::RegularFileOnly);
 }
 
 } // namespace tabrix

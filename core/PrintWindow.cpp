@@ -14,9 +14,11 @@ void printWindow(App& app, QWidget* window)
         if (!window)
             throw tabrix::PrintError("no window to print");
         app.services.printer.printWindow(*window);
-    } catch (const tabrix::PrintError&) {
-        // The window stays as it was; printing simply did not happen.
-        app.services.dialogs.message(QStringLiteral("The form could not be printed"));
+    } catch (const tabrix::PrintError& e) {
+        // The window stays as it was; printing simply did not happen, and the user learns why.
+        app.services.dialogs.messageWithDetails(QStringLiteral("The form could not be printed"), QString(),
+                                                Dialogs::Icon::None, Dialogs::Buttons::OK,
+                                                QString::fromStdString(e.what()));
     }
 }
 

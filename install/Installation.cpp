@@ -3,7 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tabrix::installer {
 
@@ -47,39 +57,49 @@ QString Installation::run()
 QString Installation::copyToTarget(const QString& source, const QString& target) const
 {
     const QString where = QStringLiteral("%1 (%2)").arg(kTarget, target);
-    if (QFileInfo(target).isDir())
+    // What stands at the target is replaced, never followed: a link planted there could lead to
+    // any file outside drive C, which would be overwritten, made executable and started.
+    const QFileInfo existing(target);
+    if (existing.isSymLink())
+        return QStringLiteral("%1 is a link, not a file, and is left alone").arg(where);
+    if (existing.isDir())
         return QStringLiteral("%1 is a folder and cannot be replaced").arg(where);
+    if (existing.exists() && !existing.isFile())
+        return QStringLiteral("%1 is not a regular file and is left alone").arg(where);
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
 
     // Written beside the target and renamed over it at the end, so a failed copy leaves an
-    // older C:\installme.exe as it was.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    // older C:\installme.exe as it was. The rename replaces whatever name is there by this file;
+    // it does not write through a link.
+    QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
+    if (!out.open())
         return QStringLiteral("%1 cannot be written: %2").arg(where, out.errorString());
     constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
         const QByteArray bytes = in.read(chunk);
-        if (bytes.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
+        if (bytes.isEmpty() && in.error() != QFileDevice::NoError)
             return QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
-        }
-        if (out.write(bytes) != bytes.size()) {
-            const QString reason = out.errorString();
-            out.cancelWriting();
-            return QStringLiteral("%1 cannot be written: %2").arg(where, reason);
-        }
+        if (out.write(bytes) != bytes.size())
+            return QStringLiteral("%1 cannot be written: %2").arg(where, out.errorString());
     }
-    if (!out.commit())
-        return QStringLiteral("%1 cannot be replaced: %2").arg(where, out.errorString());
-
-    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                            QFileDevice::ExeOther;
-    if (!QFile::setPermissions(target, executable))
-        return QStringLiteral("%1 cannot be made executable").arg(where);
+    if (!out.flush())
+        return QStringLiteral("%1 cannot be written: %2").arg(where, out.errorString());
+#if defined(Q_OS_UNIX)
+    // On the file written, not on a name that could be swapped for a link meanwhile.
+    if (::fchmod(out.handle(), 0755) != 0 || ::fsync(out.handle()) != 0)
+        return QStringLiteral("%1 cannot be made executable: %2")
+            .arg(where, QString::fromLocal8Bit(std::strerror(errno)));
+#endif
+    std::error_code failed;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(out.fileName()).toStdString()),
+                            std::filesystem::path(QFile::encodeName(target).toStdString()), failed);
+    if (failed)
+        return QStringLiteral("%1 cannot be replaced: %2")
+            .arg(where, QString::fromLocal8Bit(failed.message()));
+    out.setAutoRemove(false);
     return QString();
 }
 

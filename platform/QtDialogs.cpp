@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
@@ -219,7 +221,24 @@ bool QtDialogs::choosePrinter(const QString& t)
         return false;
     QPrintDialog dialog(printer_, QApplication::activeWindow());
     dialog.setWindowTitle(title(t));
-    return dialog.exec() == QDialog::Accepted;
+    // A PDF goes to the program's PDF folder like every other printout, not to the dialog's own
+    // default in the home folder; a file the user named earlier is kept.
+    const QString proposal = pdfProposal_ ? pdfProposal_() : QString();
+    const QString named = printer_->outputFileName();
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        file && !proposal.isEmpty() && (named.isEmpty() || named == lastProposal_))
+        file->setText(QDir::toNativeSeparators(proposal));
+    // The dialog only chooses the printer; the window's own button prints.
+    if (auto* box = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("&Use This Printer"));
+    lastProposal_ = proposal;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The proposal left as it was: each printout gets its own name in that folder when printed.
+    if (!proposal.isEmpty() && QDir::fromNativeSeparators(printer_->outputFileName()) == proposal)
+        printer_->setOutputFileName(QString());
+    return true;
 }
 
 } // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 
+#include <functional>
+
 class QPrinter;
 
 namespace tabrix {
@@ -24,12 +26,16 @@ public:
     void setStartFolder(const QString& folder) { startFolder_ = folder; }
     // The device the printer set-up dialog sets up (the program's one printer).
     void setPrinter(QPrinter* printer) { printer_ = printer; }
+    // The PDF file the printer set-up proposes (in the program's PDF folder).
+    void setPdfProposal(std::function<QString()> proposal) { pdfProposal_ = std::move(proposal); }
 
 protected:
     bool choosePrinter(const QString& title) override;
 
 private:
     QPrinter* printer_ = nullptr;
+    std::function<QString()> pdfProposal_;
+    QString lastProposal_;
     std::optional<QString> runFileDialog(const FileRequest& r, int acceptMode);
 
     QString startFolder_;

@@ -64,11 +64,11 @@ void frmPrint::printNowClick()
         try {
             printReport(app_.services.printer, report);
             return;
-        } catch (const PrintError&) {
-            const Dialogs::Button answer =
-                app_.services.dialogs.message(QStringLiteral(" Problem with the Printer - Fix and retry"),
-                                              QStringLiteral("Printer Problem"), Dialogs::Icon::Question,
-                                              Dialogs::Buttons::AbortRetryIgnore);
+        } catch (const PrintError& e) {
+            const Dialogs::Button answer = app_.services.dialogs.messageWithDetails(
+                QStringLiteral(" Problem with the Printer - Fix and retry"),
+                QStringLiteral("Printer Problem"), Dialogs::Icon::Question,
+                Dialogs::Buttons::AbortRetryIgnore, QString::fromStdString(e.what()));
             if (answer != Dialogs::Button::Retry)
                 return;
         }

@@ -1,5 +1,7 @@
 #include "tools/BrownSmoothing.h"
 
+#include "tools/ExactSums.h"
+
 #include <cmath>
 
 namespace tabrix {
@@ -9,6 +11,88 @@ double roundToCents(double x)
     const double scaled = std::round(x * 100.0);
     return std::isfinite(scaled) ? scaled / 100.0 : x;
 }
+
+namespace {
+
+// Values beyond this many cents are summed as doubles: their hundredths need more than a double's
+// 52 bits, so the text shown holds no exact cents anyway.
+constexpr double kCentsLimit = 0x1p52 / 100.0;
+
+// x in whole cents, rounded as the grid shows it: to nearest on the exact binary value, halves
+// away from zero. The fused product gives the part of 100 x that the rounded product lost.
+std::int64_t centsOf(double x)
+{
+    const double p = x * 100.0;
+    const double lost = std::fma(x, 100.0, -p);
+    double r = std::round(p);
+    if (p - r == 0.5 && lost > 0)
+        r += 1;
+    else if (p - r == -0.5 && lost < 0)
+        r -= 1;
+    return static_cast<std::int64_t>(r);
+}
+
+// The averages, MAD and MSE of the columns as shown, summed exactly in whole cents.
+bool sumCents(const std::vector<SmoothedPeriod>& periods, SmoothingResult& result)
+{
+    Int128 observed = 0, smoothed = 0, difference = 0, percent = 0, absolute = 0;
+    UInt128 squares = 0;
+    const UInt128 squaresLimit = ~UInt128(0) >> 1;
+    for (const SmoothedPeriod& p : periods) {
+        for (double v : {p.observed, p.smoothed, p.difference, p.percent.value_or(0.0)})
+            if (!(std::fabs(v) < kCentsLimit))
+                return false;
+        const std::int64_t d = centsOf(p.difference);
+        observed += centsOf(p.observed);
+        smoothed += centsOf(p.smoothed);
+        difference += d;
+        if (p.percent)
+            percent += centsOf(*p.percent);
+        const auto magnitude = static_cast<std::uint64_t>(d < 0 ? -d : d);
+        absolute += magnitude;
+        const UInt128 square = static_cast<UInt128>(magnitude) * magnitude;
+        if (square > squaresLimit - squares)
+            return false;
+        squares += square;
+    }
+    const Wide count(static_cast<std::uint64_t>(periods.size()));
+    const auto average = [&](const Wide& cents, int digits) {
+        return nearestDouble(cents / count / (digits == 2 ? Wide(100) : Wide(10000)));
+    };
+    result.averageObserved = average(wideOf(observed), 2);
+    result.averageSmoothed = average(wideOf(smoothed), 2);
+    result.averageDifference = average(wideOf(difference), 2);
+    result.averagePercent = average(wideOf(percent), 2);
+    result.mad = average(wideOf(absolute), 2);
+    result.mse = average(wideOf(static_cast<Int128>(squares)), 4);
+    return true;
+}
+
+void summarizeShown(const std::vector<SmoothedPeriod>& periods, SmoothingResult& result)
+{
+    if (sumCents(periods, result))
+        return;
+    double sumObserved = 0, sumSmoothed = 0, sumDifference = 0, sumPercent = 0, sumAbs = 0, sumSquares = 0;
+    for (const SmoothedPeriod& p : periods) {
+        const double shownDifference = roundToCents(p.difference);
+        sumObserved += roundToCents(p.observed);
+        sumSmoothed += roundToCents(p.smoothed);
+        sumDifference += shownDifference;
+        if (p.percent)
+            sumPercent += roundToCents(*p.percent);
+        sumAbs += std::fabs(shownDifference);
+        sumSquares += shownDifference * shownDifference;
+    }
+    const auto count = static_cast<double>(periods.size());
+    result.averageObserved = sumObserved / count;
+    result.averageSmoothed = sumSmoothed / count;
+    result.averageDifference = sumDifference / count;
+    result.averagePercent = sumPercent / count;
+    result.mad = sumAbs / count;
+    result.mse = sumSquares / count;
+}
+
+} // namespace
 
 SmoothingResult smoothBrown(const SmoothingInput& input)
 {
@@ -72,24 +156,7 @@ SmoothingResult smoothBrown(const SmoothingInput& input)
         return result;
     }
 
-    double sumObserved = 0, sumSmoothed = 0, sumDifference = 0, sumPercent = 0, sumAbs = 0, sumSquares = 0;
-    for (const SmoothedPeriod& p : result.periods) {
-        const double shownDifference = roundToCents(p.difference);
-        sumObserved += roundToCents(p.observed);
-        sumSmoothed += roundToCents(p.smoothed);
-        sumDifference += shownDifference;
-        if (p.percent)
-            sumPercent += roundToCents(*p.percent);
-        sumAbs += std::fabs(shownDifference);
-        sumSquares += shownDifference * shownDifference;
-    }
-    const double count = static_cast<double>(n);
-    result.averageObserved = sumObserved / count;
-    result.averageSmoothed = sumSmoothed / count;
-    result.averageDifference = sumDifference / count;
-    result.averagePercent = sumPercent / count;
-    result.mad = sumAbs / count;
-    result.mse = sumSquares / count;
+    summarizeShown(result.periods, result);
     result.finalA = a;
     result.finalB = b;
     result.finalC = c;

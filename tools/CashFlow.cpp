@@ -1,5 +1,7 @@
 #include "tools/CashFlow.h"
 
+#include "tools/ExactSums.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -136,7 +138,6 @@ CashFlowResult analyseCashFlow(std::span<const double> flows, double costOfCapit
     bool outlay = false;
     for (std::size_t i = 0; i < flows.size(); ++i) {
         const double cf = flows[i];
-        result.total += cf;
         if (cf < 0)
             outlay = true;
         factor *= discount;
@@ -144,6 +145,9 @@ CashFlowResult analyseCashFlow(std::span<const double> flows, double costOfCapit
         if (!result.payback && result.presentValue >= 0)
             result.payback = i + 1;
     }
+    // The flows' sum is exact in their decimals: -0.3 and three of 0.1 sum to 0, not below it.
+    const DecimalColumn decimals(flows);
+    result.total = nearestDouble(GroupSums(decimals).sum(0));
     if (!std::isfinite(result.total) || !std::isfinite(result.presentValue) || !std::isfinite(k)) {
         result.failed = true;
         return result;

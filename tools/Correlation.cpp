@@ -1,11 +1,102 @@
 #include "tools/Correlation.h"
 
+#include "tools/ExactSums.h"
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tabrix {
 
+namespace {
+
+// Sum of x[i] * y[i] of whole numbers whose every partial sum stays below 2^53, so that the
+// doubles hold each exactly; four chains for speed, in any order since nothing rounds.
+std::int64_t exactDot(const double* x, const double* y, std::size_t n)
+{
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t i = 0;
+    for (; i + 3 < n; i += 4) {
+        s0 += x[i] * y[i];
+        s1 += x[i + 1] * y[i + 1];
+        s2 += x[i + 2] * y[i + 2];
+        s3 += x[i + 3] * y[i + 3];
+    }
+    for (; i < n; ++i)
+        s0 += x[i] * y[i];
+    return static_cast<std::int64_t>(s0) + static_cast<std::int64_t>(s1) + static_cast<std::int64_t>(s2) +
+           static_cast<std::int64_t>(s3);
+}
+
+// Sum of x[i] * y[i] in 128 bits; the caller has checked that it cannot overflow.
+Int128 dot(const std::int64_t* x, const std::int64_t* y, std::size_t n)
+{
+    Int128 s0 = 0, s1 = 0;
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        s0 += static_cast<Int128>(x[i]) * y[i];
+        s1 += static_cast<Int128>(x[i + 1]) * y[i + 1];
+    }
+    if (i < n)
+        s0 += static_cast<Int128>(x[i]) * y[i];
+    return s0 + s1;
+}
+
+} // namespace
+
+namespace {
+
+// The fields' cells as columns; the first that is not a number fails the run.
+template <class Cell, class Decimal>
+CorrelationResult correlateCellsOf(std::span<const std::vector<Cell>> fields, Decimal decimal)
+{
+    CorrelationResult result;
+    result.fields = fields.size();
+    if (fields.empty())
+        return result;
+    result.records = fields[0].size();
+    if (result.records == 0) {
+        result.failure = CorrelationFailure::NoRecords;
+        return result;
+    }
+    std::vector<DecimalColumn> columns(fields.size());
+    for (std::size_t a = 0; a < fields.size(); ++a) {
+        columns[a].reserve(fields[a].size());
+        for (std::size_t i = 0; i < fields[a].size(); ++i) {
+            const std::optional<DecimalNumber> number = decimal(fields[a][i]);
+            if (!number) {
+                result.failure = CorrelationFailure::NotNumber;
+                result.field = a;
+                result.record = i + 1;
+                return result;
+            }
+            columns[a].push_back(*number);
+        }
+    }
+    return correlate(std::span<const DecimalColumn>(columns));
+}
+
+} // namespace
+
 CorrelationResult correlate(std::span<const std::vector<std::optional<double>>> fields)
+{
+    return correlateCellsOf(fields, [](const std::optional<double>& cell) -> std::optional<DecimalNumber> {
+        if (!cell || !std::isfinite(*cell))
+            return std::nullopt;
+        return DecimalNumber::fromDouble(*cell);
+    });
+}
+
+CorrelationResult correlateCells(std::span<const std::vector<CellNumber>> fields)
+{
+    return correlateCellsOf(fields, [](const CellNumber& cell) -> std::optional<DecimalNumber> {
+        if (!cell.value)
+            return std::nullopt;
+        return cell.decimal;
+    });
+}
+
+CorrelationResult correlate(std::span<const DecimalColumn> fields)
 {
     CorrelationResult result;
     const std::size_t k = fields.size();
@@ -18,60 +109,91 @@ CorrelationResult correlate(std::span<const std::vector<std::optional<double>>> 
         result.failure = CorrelationFailure::NoRecords;
         return result;
     }
-    // Each field is centred on its mean and scaled by its largest deviation, so that neither a
-    // large common offset nor values near the limits of double spoil the products.
-    std::vector<double> centred(k * n);
-    for (std::size_t a = 0; a < k; ++a) {
-        const auto& cells = fields[a];
-        double sum = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!cells[i] || !std::isfinite(*cells[i])) {
-                result.failure = CorrelationFailure::NotNumber;
-                result.field = a;
-                result.record = i + 1;
-                return result;
-            }
-            sum += *cells[i];
+    for (std::size_t a = 1; a < k; ++a) {
+        if (fields[a].size() != n) { // a field without a cell in some record
+            result.failure = CorrelationFailure::NotNumber;
+            result.field = a;
+            result.record = std::min(fields[a].size(), n) + 1;
+            return result;
         }
-        double mean = sum / static_cast<double>(n);
-        if (!std::isfinite(mean)) {
-            sum = 0;
+    }
+    // Each field as integers less an offset near its mean (r is the same for any scale and
+    // shift of a field); the cross products are then summed exactly in 128 bits, and
+    // S_ab = (n sum(x y) - sum(x) sum(y)) / n needs only a few steps in Wide.
+    std::vector<CentredColumn> centring(k);
+    bool integral = true;
+    double largest = 0;
+    for (std::size_t a = 0; a < k && integral; ++a) {
+        integral = centreColumn(fields[a], centring[a]);
+        largest = std::max(largest, centring[a].largest);
+    }
+    // Deviations small enough that n times the product of any two stays below 2^53 are summed
+    // in doubles, exactly and much faster; larger ones in 128-bit integers. One block, not
+    // zeroed, for all fields.
+    const bool inDoubles = integral && largest * largest * static_cast<double>(n) < 0x1p53;
+    std::unique_ptr<double[]> small;
+    std::unique_ptr<std::int64_t[]> large;
+    if (inDoubles) {
+        small.reset(new double[k * n]);
+        for (std::size_t a = 0; a < k; ++a)
+            writeDeviations(fields[a], centring[a], small.get() + a * n);
+    } else if (integral) {
+        large.reset(new std::int64_t[k * n]);
+        for (std::size_t a = 0; a < k; ++a)
+            writeDeviations(fields[a], centring[a], large.get() + a * n);
+    }
+    const auto centred = [&](std::size_t a) { return large.get() + a * n; };
+    const auto sums = [&](std::size_t a) { return centring[a].deviationSum; };
+    std::vector<std::vector<Wide>> deviations; // only when some value does not fit
+    if (!integral) {
+        deviations.resize(k);
+        for (std::size_t a = 0; a < k; ++a) {
+            const GroupSums mean(fields[a]);
+            deviations[a].resize(n);
             for (std::size_t i = 0; i < n; ++i)
-                sum += *cells[i] / static_cast<double>(n);
-            mean = sum;
+                deviations[a][i] = wideValue(fields[a], i) - mean.mean(0);
         }
-        double spread = 0;
-        double* row = &centred[a * n];
-        for (std::size_t i = 0; i < n; ++i) {
-            row[i] = *cells[i] - mean;
-            spread = std::max(spread, std::fabs(row[i]));
+    }
+    const Wide count(static_cast<std::uint64_t>(n));
+    // The products S_ab * n, rounded to double at the end.
+    auto scaledCross = [&](std::size_t a, std::size_t b) -> double {
+        if (inDoubles) {
+            const Int128 xy = exactDot(small.get() + a * n, small.get() + b * n, n);
+            return static_cast<double>(xy * static_cast<Int128>(n) - sums(a) * sums(b));
         }
-        if (spread == 0.0 || !std::isfinite(spread)) {
+        if (integral) {
+            const double bound = centring[a].largest * centring[b].largest * static_cast<double>(n);
+            if (bound < 0x1p124) {
+                const Int128 xy = dot(centred(a), centred(b), n);
+                if (bound * static_cast<double>(n) < 0x1p124 && static_cast<double>(n) < 0x1p62)
+                    return static_cast<double>(xy * static_cast<Int128>(n) - sums(a) * sums(b));
+                return nearestDouble(wideOf(xy) * count - wideOf(sums(a)) * wideOf(sums(b)));
+            }
+            Wide xy = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                xy += Wide(centred(a)[i]) * Wide(centred(b)[i]);
+            return nearestDouble(xy * count - wideOf(sums(a)) * wideOf(sums(b)));
+        }
+        Wide xy = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            xy += deviations[a][i] * deviations[b][i];
+        return nearestDouble(xy * count);
+    };
+    std::vector<double> norms(k);
+    for (std::size_t a = 0; a < k; ++a) {
+        const double s = scaledCross(a, a);
+        if (s == 0.0 || !std::isfinite(s)) {
             result.failure = CorrelationFailure::NoVariation;
             result.field = a;
             return result;
         }
-        for (std::size_t i = 0; i < n; ++i)
-            row[i] /= spread;
-    }
-    std::vector<double> norms(k);
-    for (std::size_t a = 0; a < k; ++a) {
-        const double* x = &centred[a * n];
-        double s = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            s += x[i] * x[i];
         norms[a] = std::sqrt(s);
     }
     result.r.assign(k * k, 0.0);
     for (std::size_t a = 0; a < k; ++a) {
         result.r[a * k + a] = 1.0;
         for (std::size_t b = 0; b < a; ++b) {
-            const double* x = &centred[a * n];
-            const double* y = &centred[b * n];
-            double s = 0;
-            for (std::size_t i = 0; i < n; ++i)
-                s += x[i] * y[i];
-            const double r = std::clamp(s / (norms[a] * norms[b]), -1.0, 1.0);
+            const double r = std::clamp(scaledCross(a, b) / norms[a] / norms[b], -1.0, 1.0);
             result.r[a * k + b] = r;
             result.r[b * k + a] = r;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/DecimalColumn.h"
 #include "tools/StatTable.h"
 #include "tools/ToolCells.h"
 
@@ -29,6 +30,11 @@ struct CorrelationResult {
 };
 
 // Pearson's r between every pair of fields over all records; every field has one cell a record.
+// The sums of products are exact in the fields' decimals; r is rounded to double at the end.
+CorrelationResult correlate(std::span<const DecimalColumn> fields);
+// The same over the cells of the fields: a cell that is empty or not a number fails the run.
+CorrelationResult correlateCells(std::span<const std::vector<CellNumber>> fields);
+// Doubles taken as their shortest texts.
 CorrelationResult correlate(std::span<const std::vector<std::optional<double>>> fields);
 
 struct CriticalR {

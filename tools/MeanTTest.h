@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/DecimalColumn.h"
 #include "tools/ToolCells.h"
 
 #include <cstddef>
@@ -43,6 +44,9 @@ struct MeanTTestResult {
 double tTwoSidedProbability(double t, double df);
 
 FieldSummary summarize(std::span<const double> values);
+// The means, the sums of squares and the differences of the means are exact in the fields'
+// decimals; t is rounded to double once. Doubles given here are taken as their shortest texts.
+MeanTTestResult meanTTest(std::span<const DecimalColumn> fields);
 MeanTTestResult meanTTest(std::span<const std::vector<double>> fields);
 
 } // namespace tabrix

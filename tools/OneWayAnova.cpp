@@ -1,5 +1,7 @@
 #include "tools/OneWayAnova.h"
 
+#include "tools/ExactSums.h"
+
 #include <boost/math/distributions/fisher_f.hpp>
 
 #include <cmath>
@@ -16,40 +18,41 @@ double fUpperProbability(double f, double df1, double df2)
 
 AnovaResult oneWayAnova(std::span<const std::vector<double>> groups)
 {
+    const std::vector<DecimalColumn> columns = decimalColumns(groups);
+    return oneWayAnova(std::span<const DecimalColumn>(columns));
+}
+
+AnovaResult oneWayAnova(std::span<const DecimalColumn> groups)
+{
     AnovaResult result;
     const std::size_t k = groups.size();
     if (k < 2) {
         result.failure = AnovaFailure::TooFewGroups;
         return result;
     }
-    std::size_t total = 0;
-    double grandSum = 0;
     for (std::size_t j = 0; j < k; ++j) {
-        const std::vector<double>& g = groups[j];
-        if (g.empty()) {
+        if (groups[j].empty()) {
             result.failure = AnovaFailure::EmptyGroup;
             result.group = j;
             return result;
         }
-        double sum = 0;
-        for (double v : g)
-            sum += v;
-        result.sizes.push_back(g.size());
-        result.means.push_back(sum / static_cast<double>(g.size()));
-        total += g.size();
-        grandSum += sum;
     }
-    const double grandMean = grandSum / static_cast<double>(total);
+    const GroupSums sums(groups);
     for (std::size_t j = 0; j < k; ++j) {
-        const double mean = result.means[j];
-        for (double v : groups[j])
-            result.ssw += (v - mean) * (v - mean);
-        const double d = mean - grandMean;
-        result.ssb += static_cast<double>(groups[j].size()) * d * d;
+        result.sizes.push_back(sums.count(j));
+        result.means.push_back(nearestDouble(sums.mean(j)));
     }
+    result.differences.assign(k, std::vector<double>(k, 0.0));
+    for (std::size_t r = 0; r < k; ++r)
+        for (std::size_t c = 0; c < k; ++c)
+            result.differences[r][c] = nearestDouble(abs(sums.mean(r) - sums.mean(c)));
+    const Wide ssb = sums.between();
+    const Wide ssw = sums.within();
+    result.ssb = nearestDouble(ssb);
+    result.ssw = nearestDouble(ssw);
     result.df1 = k - 1;
-    result.df2 = total - k;
-    if (!std::isfinite(result.ssb) || !std::isfinite(result.ssw) || !std::isfinite(grandMean)) {
+    result.df2 = sums.total() - k;
+    if (!std::isfinite(result.ssb) || !std::isfinite(result.ssw)) {
         result.failure = AnovaFailure::Overflow;
         return result;
     }
@@ -57,13 +60,15 @@ AnovaResult oneWayAnova(std::span<const std::vector<double>> groups)
         result.failure = AnovaFailure::NoWithinDf;
         return result;
     }
-    result.msb = result.ssb / static_cast<double>(result.df1);
-    result.msw = result.ssw / static_cast<double>(result.df2);
-    if (result.msw == 0.0) {
+    const Wide msb = ssb / Wide(static_cast<std::uint64_t>(result.df1));
+    const Wide msw = ssw / Wide(static_cast<std::uint64_t>(result.df2));
+    result.msb = nearestDouble(msb);
+    result.msw = nearestDouble(msw);
+    if (msw == 0) {
         result.failure = AnovaFailure::NoWithinVariation;
         return result;
     }
-    result.f = result.msb / result.msw;
+    result.f = nearestDouble(msb / msw);
     result.alpha =
         fUpperProbability(result.f, static_cast<double>(result.df1), static_cast<double>(result.df2));
     result.significance = significanceOfProbability(result.alpha);
@@ -74,11 +79,15 @@ TukeyResult tukeyHsd(const AnovaResult& anova, const StatTable& q05, const StatT
 {
     TukeyResult result;
     const std::size_t k = anova.means.size();
-    result.differences.assign(k, std::vector<double>(k, 0.0));
     result.significance.assign(k, std::vector<Significance>(k, Significance::None));
-    for (std::size_t r = 0; r < k; ++r)
-        for (std::size_t c = 0; c < k; ++c)
-            result.differences[r][c] = std::fabs(anova.means[r] - anova.means[c]);
+    if (anova.differences.size() == k) {
+        result.differences = anova.differences;
+    } else {
+        result.differences.assign(k, std::vector<double>(k, 0.0));
+        for (std::size_t r = 0; r < k; ++r)
+            for (std::size_t c = 0; c < k; ++c)
+                result.differences[r][c] = std::fabs(anova.means[r] - anova.means[c]);
+    }
 
     if (anova.df2 < 5 || k < 2)
         return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/DecimalColumn.h"
 #include "tools/StatTable.h"
 #include "tools/ToolCells.h"
 
@@ -23,6 +24,8 @@ struct AnovaResult {
     std::size_t group = 0;
     std::vector<std::size_t> sizes;
     std::vector<double> means;
+    // |mean_r - mean_c|, from the exact means.
+    std::vector<std::vector<double>> differences;
     double ssb = 0; // between groups
     double ssw = 0; // within groups
     std::size_t df1 = 0;
@@ -37,8 +40,10 @@ struct AnovaResult {
 // Probability of the F distribution with df1 and df2 degrees of freedom beyond f.
 double fUpperProbability(double f, double df1, double df2);
 
-// One-way analysis of variance, each field one group. The sums of squares are taken about the
-// means (two passes), so large values with small spread keep their precision.
+// One-way analysis of variance, each field one group. The means and the sums of squares are
+// exact in the groups' decimals (a large common part costs no digits) and rounded to double
+// once; doubles given here are taken as their shortest texts.
+AnovaResult oneWayAnova(std::span<const DecimalColumn> groups);
 AnovaResult oneWayAnova(std::span<const std::vector<double>> groups);
 
 enum class TukeyFailure {

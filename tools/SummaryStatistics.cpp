@@ -1,6 +1,7 @@
 #include "tools/SummaryStatistics.h"
 
 #include "base/NumberFormat.h"
+#include "tools/ExactSums.h"
 
 #include <QStringList>
 
@@ -26,6 +27,11 @@ bool put(SummaryStatistics& r, std::optional<double>& row, double value)
 
 SummaryStatistics computeSummaryStatistics(std::span<const double> values)
 {
+    return computeSummaryStatistics(DecimalColumn(values));
+}
+
+SummaryStatistics computeSummaryStatistics(const DecimalColumn& values)
+{
     SummaryStatistics r;
     const std::size_t n = values.size();
     r.count = n;
@@ -35,9 +41,10 @@ SummaryStatistics computeSummaryStatistics(std::span<const double> values)
     }
     const auto count = static_cast<double>(n);
 
-    double sum = 0, logSum = 0, reciprocalSum = 0;
+    // The sums of the values and of their powers come exact from the decimals; the logarithms
+    // and reciprocals need no more than the doubles.
+    double logSum = 0, reciprocalSum = 0;
     for (double x : values) {
-        sum += x;
         if (x > 0) {
             logSum += std::log(x);
             reciprocalSum += 1 / x;
@@ -46,9 +53,11 @@ SummaryStatistics computeSummaryStatistics(std::span<const double> values)
             r.harmonicPossible = false;
         }
     }
-    if (!put(r, r.mean, sum / count))
+    std::vector<double> sorted = values.values();
+    std::sort(sorted.begin(), sorted.end());
+    const ColumnMoments moments = columnMoments(values, sorted);
+    if (!put(r, r.mean, moments.mean))
         return r;
-    const double mean = *r.mean;
     if (r.geometricPossible && !put(r, r.geometricMean, std::exp(logSum / count)))
         return r;
     if (r.harmonicPossible) {
@@ -58,54 +67,42 @@ SummaryStatistics computeSummaryStatistics(std::span<const double> values)
             return r;
         }
     }
-
-    double s2 = 0, s3 = 0, s4 = 0;
-    for (double x : values) {
-        const double d = x - mean;
-        const double d2 = d * d;
-        s2 += d2;
-        s3 += d2 * d;
-        s4 += d2 * d2;
-    }
-    if (!std::isfinite(s2) || !std::isfinite(s3) || !std::isfinite(s4)) {
+    if (!std::isfinite(moments.squares) || !std::isfinite(moments.cubes) || !std::isfinite(moments.fourths)) {
         r.failed = true;
         return r;
     }
 
-    r.sorted.assign(values.begin(), values.end());
-    std::sort(r.sorted.begin(), r.sorted.end());
-    const auto& x = r.sorted;
-    const double median = n % 2 == 0 ? (x[n / 2 - 1] + x[n / 2]) / 2 : x[n / 2];
-    if (!put(r, r.median, median))
+    r.sorted = std::move(sorted);
+    if (!put(r, r.median, moments.median))
         return r;
 
     if (n < 2) { // the variance divides by n - 1
         r.failed = true;
         return r;
     }
-    const double variance = s2 / (count - 1);
+    const double variance = moments.squares / (count - 1);
     const double s = std::sqrt(variance);
     if (!put(r, r.variance, variance) || !put(r, r.standardDeviation, s) ||
-        !put(r, r.probableError, 0.67449 * s) || !put(r, r.smallest, x.front()) ||
-        !put(r, r.largest, x.back()) || !put(r, r.range, x.back() - x.front()))
+        !put(r, r.probableError, 0.67449 * s) || !put(r, r.smallest, moments.smallest) ||
+        !put(r, r.largest, moments.largest) || !put(r, r.range, moments.range))
         return r;
     if (s == 0)
         return r;
 
-    const double m3 = s3 / count;
-    const double m4 = s4 / count;
-    put(r, r.pearsonianSkewness, 3 * (mean - median) / s) && put(r, r.thirdMoment, m3) &&
+    const double m3 = moments.cubes / count;
+    const double m4 = moments.fourths / count;
+    put(r, r.pearsonianSkewness, 3 * moments.meanMinusMedian / s) && put(r, r.thirdMoment, m3) &&
         put(r, r.standardizedSkewness, m3 / (s * s * s)) && put(r, r.fourthMoment, m4) &&
         put(r, r.standardizedKurtosis, m4 / (s * s * s * s) - 3);
     return r;
 }
 
-std::optional<std::vector<double>>
-readNumericField(std::size_t count, const std::function<std::string_view(std::size_t)>& cellText)
+std::optional<DecimalColumn> readNumericField(std::size_t count,
+                                              const std::function<std::string_view(std::size_t)>& cellText)
 {
-    std::vector<double> values;
+    DecimalColumn values;
     values.reserve(count);
-    const NumberReader parse;
+    const DecimalReader parse;
     for (std::size_t i = 0; i < count; ++i) {
         const auto v = parse(cellText(i));
         if (!v)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/DecimalColumn.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -41,12 +43,15 @@ struct SummaryStatistics {
     bool failed = false;
 };
 
+// The sums, the mean, the moments and the order statistics come from the values' decimals
+// exactly and are rounded to double once; doubles given here are taken as their shortest texts.
+SummaryStatistics computeSummaryStatistics(const DecimalColumn& values);
 SummaryStatistics computeSummaryStatistics(std::span<const double> values);
 
 // Reads count cells through cellText as numbers under the user's locale; nothing when any cell
 // is empty or not a number.
-std::optional<std::vector<double>>
-readNumericField(std::size_t count, const std::function<std::string_view(std::size_t)>& cellText);
+std::optional<DecimalColumn> readNumericField(std::size_t count,
+                                              const std::function<std::string_view(std::size_t)>& cellText);
 
 // The modes list: every value as general text, duplicates kept, in text order (so "10" comes
 // before "9"). Each distinct value is formatted once and kept with its count in one block of

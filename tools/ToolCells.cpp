@@ -9,10 +9,10 @@ LeadingValues valuesToFirstEmpty(std::span<const CellNumber> cells)
     for (; i < cells.size() && !cells[i].empty; ++i) {
         if (!cells[i].value) {
             result.notNumberRecord = i + 1;
-            result.values.clear();
+            result.values = DecimalColumn();
             return result;
         }
-        result.values.push_back(*cells[i].value);
+        result.values.push_back(cells[i].decimal);
     }
     for (; i < cells.size(); ++i) {
         if (!cells[i].empty) {

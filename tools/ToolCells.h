@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/DecimalColumn.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -12,15 +14,17 @@ namespace tabrix {
 struct CellNumber {
     bool empty = true;
     std::optional<double> value;
+    DecimalNumber decimal; // the value as written, when there is one
 
     static CellNumber blank() { return {}; }
-    static CellNumber number(double v) { return {false, v}; }
-    static CellNumber text() { return {false, std::nullopt}; }
+    static CellNumber number(double v) { return {false, v, DecimalNumber::fromDouble(v)}; }
+    static CellNumber number(const DecimalNumber& d) { return {false, d.nearest, d}; }
+    static CellNumber text() { return {false, std::nullopt, {}}; }
 };
 
 // The values of a field from record 1 down to its first empty cell.
 struct LeadingValues {
-    std::vector<double> values;
+    DecimalColumn values;
     // Record (from 1) of the first cell above the gap that is not a number; 0 when all are.
     std::size_t notNumberRecord = 0;
     // A cell below the first empty cell holds something, so values were left out.

@@ -82,19 +82,16 @@ void frmCorrelate::run()
 
     const Matrix& console = app_.matrix();
     std::vector<int> columns;
-    std::vector<std::vector<std::optional<double>>> fields;
+    std::vector<std::vector<CellNumber>> fields;
     for (int p = 0; p < ui_->lstVar->count(); ++p) {
         if (!ui_->lstVar->item(p)->isSelected())
             continue;
         columns.push_back(p + 1);
-        std::vector<std::optional<double>> values;
-        for (const CellNumber& cell : recordCells(console, p + 1))
-            values.push_back(cell.value);
-        fields.push_back(std::move(values));
+        fields.push_back(recordCells(console, p + 1));
     }
     const int k = static_cast<int>(columns.size());
     grid.resize(k + 1, k + 1);
-    const CorrelationResult result = correlate(fields);
+    const CorrelationResult result = correlateCells(fields);
     if (result.failure != CorrelationFailure::None)
         return fail();
 

@@ -113,7 +113,7 @@ void frmFisher::run()
         return;
     }
 
-    std::vector<std::vector<double>> groups;
+    std::vector<DecimalColumn> groups;
     QStringList notes;
     QStringList cutShort;
     for (int col : columns) {

@@ -88,7 +88,7 @@ void frmTestM::run()
         app_.services.dialogs.message(QStringLiteral("Please select 2 or more variables"), QString(),
                                       Dialogs::Icon::Critical);
     } else {
-        std::vector<std::vector<double>> fields;
+        std::vector<DecimalColumn> fields;
         QStringList cutShort;
         for (int col : columns) {
             const LeadingValues values = valuesToFirstEmpty(recordCells(console, col));

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tabrix {
 namespace {
@@ -127,6 +130,71 @@ TEST_F(NumberFormat, ParsingAcceptsNumbersOnly)
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(parseNumber(u"1,000.5"), 1000.5); // the user's grouping is understood
+}
+
+// Every figure the program writes reads back under the same locale, to the value its text shows:
+// written again it gives the same text, and it lies within the rounding of the value written.
+// Locales with direction marks in their signs, the minus sign U+2212, other decimal points and
+// exponents and native digits, over the edges of double and a spread of magnitudes.
+TEST_F(NumberFormat, EveryWrittenFigureReadsBackUnderEveryLocale)
+{
+    const char* locales[] = {"C",     "en_US", "de_DE", "fr_CH", "de_CH", "sv_SE", "fi_FI", "nb_NO", "ar_EG",
+                             "ar_SA", "fa_IR", "ps_AF", "he_IL", "ur_PK", "bn_BD", "hi_IN", "my_MM"};
+    const double max = std::numeric_limits<double>::max();
+    std::vector<double> values = {0.0,
+                                  -13.0,
+                                  0.5,
+                                  1.0 / 3,
+                                  9007199254740993.0,
+                                  1e15,
+                                  1e16,
+                                  123456789.125,
+                                  max,
+                                  std::nextafter(max, 0.0),
+                                  1.797693134862315e308,
+                                  1e308,
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  1e-5,
+                                  0.00049999,
+                                  0.0005};
+    // A deterministic spread over the exponents of double.
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 200; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const double mantissa = 1.0 + static_cast<double>(state >> 11) / 9007199254740992.0;
+        values.push_back(std::ldexp(mantissa, static_cast<int>(state % 2040) - 1020));
+    }
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(-values[i]);
+
+    const char16_t* patterns[] = {u"#.0000", u"########.000", u"#####.00", u"##.00", u"#####"};
+    for (const char* name : locales) {
+        SCOPED_TRACE(name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const NumberReader reader;
+        for (const double value : values) {
+            const QString general = formatGeneral(value);
+            const std::optional<double> back = parseNumber(general);
+            ASSERT_TRUE(back) << general.toStdString() << " from " << value;
+            EXPECT_EQ(formatGeneral(*back), general);
+            EXPECT_LE(std::fabs(*back - value), std::fabs(value) * 1e-14) << general.toStdString();
+            EXPECT_EQ(reader(general.toStdString()), back);
+            for (const char16_t* pattern : patterns) {
+                const QString text = formatPattern(value, pattern);
+                const std::optional<double> read = parseNumber(text);
+                ASSERT_TRUE(read) << text.toStdString() << " from " << value;
+                EXPECT_EQ(formatPattern(*read, pattern), text);
+                const int decimals = static_cast<int>(std::char_traits<char16_t>::length(pattern)) -
+                                     static_cast<int>(QStringView(pattern).indexOf(u'.')) - 1;
+                const double half =
+                    QStringView(pattern).contains(u'.') ? 0.5 * std::pow(10.0, -decimals) : 0.5;
+                EXPECT_LE(std::fabs(*read - value), half + std::fabs(value) * 1e-15) << text.toStdString();
+                EXPECT_EQ(reader(text.toStdString()), read);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -9,9 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tabrix {
 
@@ -203,6 +210,75 @@ TEST_F(PasswordFile, DamagedFilesAreReportedAndLeftAlone)
     std::string ceiling = good;
     ceiling.replace(ceiling.find("m=65536,t=2"), 11, "m=262144,t=8");
     EXPECT_FALSE(PasswordStore::hashDamage(ceiling));
+}
+
+// What stands at the file's place must be a regular file: a link (which could lead to any file
+// outside drive C) or a FIFO is damage. It is not followed, not waited on, not made private and
+// not replaced; nobody passes.
+TEST_F(PasswordFile, ALinkOrAFifoAtTheFilesPlaceIsDamageAndLeftAlone)
+{
+    const QString outside = dir.path() + "/outside.txt";
+    const QByteArray outsideBytes = "\"secret\"\r\n";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"link to a clear-text file", [&] { ASSERT_TRUE(QFile::link(outside, path())); }, "a link"},
+        {"link to nowhere", [&] { ASSERT_TRUE(QFile::link(dir.path() + "/nowhere", path())); }, "a link"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().mkpath(QFileInfo(path()).path());
+        QFile::remove(path());
+        {
+            QFile f(outside);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(outsideBytes);
+        }
+        ASSERT_TRUE(QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        c.plant();
+        EXPECT_TRUE(store.exists());
+
+        // A FIFO without a writer would block an ordinary open for ever; one appears after a
+        // while, so a blocked check ends (and fails) instead of hanging the test.
+        const bool fifo = QFileInfo(path()).exists() && !QFileInfo(path()).isFile();
+        std::atomic<bool> checked = false;
+        std::thread writer([&] {
+            while (fifo && !checked) {
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        for (const char* typed : {"secret", "wrong"}) {
+            const PasswordStore::Check check = store.check(typed);
+            EXPECT_EQ(check.verdict, Verdict::Unreadable);
+            EXPECT_TRUE(check.error.startsWith("the file is damaged")) << check.error.toStdString();
+            EXPECT_TRUE(check.error.contains(c.reason)) << check.error.toStdString();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the check waited";
+        checked = true;
+        writer.join();
+
+        QString error;
+        EXPECT_FALSE(store.store("new", &error));
+        EXPECT_TRUE(error.startsWith("the file is damaged")) << error.toStdString();
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), outsideBytes);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << "the outside file was made private";
+        ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "the link or FIFO was replaced";
+    }
 }
 
 TEST_F(PasswordFile, ClearTextFileIsClosedToOthersAsSoonAsItIsSeen)

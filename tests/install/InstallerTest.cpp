@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tabrix {
 
 using namespace tabrix::installer;
@@ -289,6 +291,30 @@ TEST_F(InstallerTest, AFailedInstallationSaysWhyAndStaysInTheTerms)
              starter_.failWith = "no memory";
          },
          "C:\\installme.exe -d could not be started: no memory", true, 1},
+        {"target is a link to a file outside drive C",
+         [&] {
+             putStandIn();
+             ASSERT_TRUE(QDir().mkpath(driveRoot_));
+             ASSERT_TRUE(writeFile(tmp_.filePath("outside"), "outside"));
+             ASSERT_TRUE(QFile::setPermissions(tmp_.filePath("outside"),
+                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+             ASSERT_TRUE(QFile::link(tmp_.filePath("outside"), target));
+         },
+         "C:\\installme.exe (" + target + ") is a link, not a file, and is left alone", false, 0,
+         [&] {
+             EXPECT_EQ(readFile(tmp_.filePath("outside")), "outside");
+             EXPECT_EQ(QFileInfo(tmp_.filePath("outside")).permissions(),
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                           QFileDevice::WriteUser);
+             EXPECT_TRUE(QFileInfo(target).isSymLink());
+         }},
+        {"target is a FIFO",
+         [&] {
+             putStandIn();
+             ASSERT_TRUE(QDir().mkpath(driveRoot_));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+         },
+         "C:\\installme.exe (" + target + ") is not a regular file and is left alone", false, 0},
         {"not a program",
          [&] { ASSERT_TRUE(writeFile(bundle_ + "/tabrixz.exe", QByteArray("\x01\x02 packed", 9))); },
          "C:\\installme.exe -d could not be started: ", true, 1},
@@ -318,7 +344,8 @@ TEST_F(InstallerTest, AFailedInstallationSaysWhyAndStaysInTheTerms)
         EXPECT_TRUE(terms->isVisible());
         EXPECT_EQ(installer_->thankyouWindow(), nullptr);
         EXPECT_EQ(ended_->count(), 0);
-        EXPECT_EQ(QFileInfo(target).isFile(), c.copied) << "a copy made before the failure stays";
+        EXPECT_EQ(QFileInfo(target).isFile() && !QFileInfo(target).isSymLink(), c.copied)
+            << "a copy made before the failure stays";
         EXPECT_EQ(int(starter_.requests.size()), c.starts);
         c.after();
     }

@@ -1,18 +1,31 @@
 #include "platform/QtPrinter.h"
+#include "platform/QtDialogs.h"
 #include "platform/Settings.h"
 #include "query/SnapshotReport.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ScriptedServices.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
 
 namespace tabrix {
 namespace {
@@ -100,6 +113,105 @@ TEST_F(QtPrinterTest, WindowWithoutPrinterGoesToANamedPdf)
     printer.endDocument();
     EXPECT_EQ(printer.lastPdf(), dir.path() + QStringLiteral("/out/REPORT-20260115-103000.pdf"));
     EXPECT_TRUE(pdfText(printer.lastPdf()).contains(QStringLiteral("after")));
+}
+
+// The printer set-up proposes a file in the PDF folder of the settings, where window prints go
+// too, and its button says that it chooses the printer (printing starts from the window). The
+// proposal left as it is gives each report its own name in that folder.
+TEST_F(QtPrinterTest, PrinterSetUpProposesThePdfFolderAndSaysWhatItsButtonDoes)
+{
+    QtDialogs setUp;
+    setUp.setPrinter(&printer.device());
+    setUp.setPdfProposal([this] { return printer.proposedReport(); });
+    const QString proposal = dir.path() + QStringLiteral("/out/REPORT-20260115-103000.pdf");
+    QString shownFile;
+    QString buttonText;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            shownFile = file->text();
+        if (auto* box = dialog->findChild<QDialogButtonBox*>())
+            buttonText = box->button(QDialogButtonBox::Ok)->text();
+        dialog->accept();
+    });
+    EXPECT_TRUE(setUp.printerSetup(QStringLiteral("Set-Up Printer"), false));
+    EXPECT_EQ(shownFile, proposal);
+    EXPECT_EQ(buttonText, QStringLiteral("&Use This Printer"));
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        return;
+    printer.printLine({PrintItem::of(QStringLiteral("report"))});
+    printer.endDocument();
+    EXPECT_EQ(printer.lastPdf(), proposal);
+}
+
+// Runs print with the file-size limit cut to a few KB, as a full disk stops a write partway
+// (the write fails with the system's reason, the program goes on).
+template <typename Print> void withFullDisk(Print print)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{4096, saved.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    print();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
+// A PDF that cannot be written whole is a failure with its reason, never a success; nothing
+// broken is left under the name the user would be told, and a file already there stays as it was.
+TEST_F(QtPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndLeavesNoBrokenFile)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    QLabel window(QStringLiteral("Printed window text"));
+    window.resize(400, 200);
+    std::string windowFailure;
+    withFullDisk([&] {
+        try {
+            printer.printWindow(window);
+        } catch (const PrintError& e) {
+            windowFailure = e.what();
+        }
+    });
+    const QString out = dir.path() + QStringLiteral("/out");
+    EXPECT_EQ(windowFailure, (out + QStringLiteral("/WINDOW-20260115-103000.pdf could not be written: ") +
+                              QString::fromLocal8Bit(std::strerror(EFBIG)))
+                                 .toStdString());
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(printer.lastPdf().isEmpty());
+
+    const QString pdf = dir.path() + QStringLiteral("/report.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the previous report");
+    }
+    printer.device().setOutputFileName(pdf);
+    std::string reportFailure;
+    withFullDisk([&] {
+        try {
+            for (int i = 0; i < 200; ++i)
+                printer.printLine({PrintItem::of(QStringLiteral("line %1 of a long report").arg(i))});
+            printer.endDocument();
+        } catch (const PrintError& e) {
+            reportFailure = e.what();
+        }
+    });
+    EXPECT_TRUE(
+        QString::fromStdString(reportFailure).startsWith(pdf + QStringLiteral(" could not be written: ")))
+        << reportFailure;
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the previous report");
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("report.pdf*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
+    EXPECT_TRUE(dialogs.messages().empty()) << "no success was announced";
+
+    // With room again the same printer works.
+    printer.printWindow(window);
+    EXPECT_GT(QFileInfo(out + QStringLiteral("/WINDOW-20260115-103000.pdf")).size(), 0);
 }
 
 } // namespace

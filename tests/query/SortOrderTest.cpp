@@ -126,13 +126,18 @@ TEST_F(SortOrderTest, WideRecordsMoveWhole)
 
 TEST_F(SortOrderTest, FastMergeEqualsTheLinearSearchOnRandomMatrices)
 {
-    const std::vector<std::string> pool = {"a", "A", "b", "B", "10", "9", "", "a ", "ab", "Ab"};
+    // ASCII keys that bytes order as the collator does, and keys it orders its own way
+    // (punctuation, letters beyond ASCII), which the collator's keys sort.
+    const std::vector<std::string> pool = {"a",  "A",   "b",   "B",  "10", "9",        "",         "a ", "ab",
+                                           "Ab", "a-b", "a_b", "~x", "[",  "\xC3\xA9", "\xC3\x89", "zz", "e"};
     std::mt19937 rng(20260115);
     for (int round = 0; round < 400; ++round) {
         const int records = std::uniform_int_distribution<int>(0, 40)(rng);
+        // Half the rounds draw from the first ten keys only, which take the byte order.
+        const std::size_t kinds = round % 4 < 2 ? 10 : pool.size();
         std::vector<std::string> keys;
         for (int i = 0; i < records; ++i)
-            keys.push_back(pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)]);
+            keys.push_back(pool[std::uniform_int_distribution<std::size_t>(0, kinds - 1)(rng)]);
         const bool descending = round % 2 == 1;
         TextTable fast = recordsWithKeys(keys);
         TextTable slow = fast;
@@ -149,6 +154,19 @@ TEST_F(SortOrderTest, KeyColumnOutsideTheMatrixIsRefused)
 {
     const TextTable t = recordsWithKeys({"a", "b"});
     EXPECT_THROW(sortList(t, 5, false), std::out_of_range);
+}
+
+// The rearrangement moves cells in place: an order that is not one of the records is refused
+// before anything moves.
+TEST_F(SortOrderTest, AWrongRecordOrderLeavesTheTableAsItWas)
+{
+    TextTable t = recordsWithKeys({"a", "b", "c"});
+    const TextTable before = t;
+    for (const std::vector<int>& order : std::vector<std::vector<int>>{{1, 1, 2}, {0, 1, 2}, {1, 2, 4}})
+        EXPECT_THROW(applyRecordOrder(t, order), std::invalid_argument);
+    EXPECT_EQ(t, before);
+    applyRecordOrder(t, {3, 1, 2});
+    EXPECT_EQ(column(t, 1), (std::vector<std::string>{"c", "a", "b"}));
 }
 
 } // namespace

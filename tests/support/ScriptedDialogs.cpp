@@ -17,15 +17,6 @@ Dialogs::Button firstButton(Dialogs::Buttons set)
 }
 } // namespace
 
-std::vector<ScriptedDialogs::Call> ScriptedDialogs::messages() const
-{
-    std::vector<Call> out;
-    for (const Call& c : calls_)
-        if (c.kind == Kind::Message)
-            out.push_back(c);
-    return out;
-}
-
 ScriptedDialogs::Call ScriptedDialogs::takeCall()
 {
     if (!hasPending())
@@ -48,6 +39,7 @@ void ScriptedDialogs::clear()
     colors_.clear();
     printerSetups_.clear();
     calls_.clear();
+    messages_.clear();
     taken_ = 0;
 }
 
@@ -56,6 +48,7 @@ Dialogs::Button ScriptedDialogs::message(const QString& text, const QString& tit
 {
     Call call{Kind::Message, text, title, icon, buttons, {}, false, {}, {}};
     calls_.push_back(call);
+    messages_.push_back(call);
     if (buttons_.empty()) {
         if (defaultButtons_)
             return firstButton(buttons);
@@ -71,6 +64,7 @@ Dialogs::Button ScriptedDialogs::messageWithDetails(const QString& text, const Q
 {
     const Button b = message(text, title, icon, buttons);
     calls_.back().details = details;
+    messages_.back().details = details;
     return b;
 }
 
@@ -79,10 +73,10 @@ void ScriptedDialogs::longText(const QString& text, const QString& title, Icon i
     try {
         message(text, title, icon, Buttons::OK);
     } catch (const NoAnswer&) {
-        calls_.back().scrollable = true;
+        calls_.back().scrollable = messages_.back().scrollable = true;
         throw;
     }
-    calls_.back().scrollable = true;
+    calls_.back().scrollable = messages_.back().scrollable = true;
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,

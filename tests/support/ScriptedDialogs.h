@@ -46,7 +46,9 @@ public:
     void setDefaultButtons(bool on) { defaultButtons_ = on; }
 
     const std::vector<Call>& calls() const { return calls_; }
-    std::vector<Call> messages() const;
+    // The message calls alone. A reference to the recorded list, so `const auto& m =
+    // messages().back()` stays valid (a copy returned here would die at the end of that line).
+    const std::vector<Call>& messages() const { return messages_; }
     // Calls not yet taken by takeCall(), in order.
     bool hasPending() const { return taken_ < calls_.size(); }
     const Call* peekCall() const { return hasPending() ? &calls_[taken_] : nullptr; }
@@ -81,6 +83,7 @@ private:
     std::deque<std::optional<QColor>> colors_;
     std::deque<bool> printerSetups_;
     std::vector<Call> calls_;
+    std::vector<Call> messages_; // the calls of kind Message, kept beside calls_
     std::size_t taken_ = 0;
     bool defaultButtons_ = false;
     TextCapacity capacity_;

@@ -72,6 +72,8 @@ TEST(CashFlow, Rates)
         {"only outlays", {-10, -20}, 10, RateOutcome::NotFound, 0, true, -30, false},
         // Break-even: the rate is 0.
         {"break-even", {-100, 50, 50}, 5, RateOutcome::Found, 0.0, false, 0, false},
+        // Tenths that sum to nothing in decimals (as doubles to -5.6e-17, a loss): none.
+        {"break-even in tenths", {-0.1, -0.2, 0.3}, 5, RateOutcome::Found, 0.0, false, 0, false},
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);

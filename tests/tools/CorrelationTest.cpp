@@ -2,6 +2,8 @@
 // table, which scripts/make-stat-tables.py made with scipy.stats.t.
 #include "tools/Correlation.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace tabrix {
@@ -65,7 +67,34 @@ TEST(Correlation, ThreeFieldsAgainstScipy)
 TEST(Correlation, LargeOffsetKeepsPrecision)
 {
     const std::vector<Field> fields{field({1e12 + 1, 1e12 + 2, 1e12 + 4}), field({3, 1, 2})};
-    EXPECT_NEAR(correlate(fields).at(0, 1), -0.3273268351797904, 1e-12);
+    // Deviations 1, 2, 4 against 3, 1, 2: r = -1 / sqrt(28 / 3) exactly.
+    EXPECT_DOUBLE_EQ(correlate(fields).at(0, 1), -0.32732683535398854);
+}
+
+// The cross products are summed in doubles when every partial sum is a whole number below 2^53,
+// in 128-bit integers beyond that, and in Wide when a value has more digits than 64 bits hold:
+// the same deviations 1, 2, 4 against 3, 1, 2 give the same r on every way.
+TEST(Correlation, EveryWayOfSummingGivesTheExactR)
+{
+    const std::vector<std::vector<const char*>> variants = {
+        {"1", "2", "4"},
+        {"1000000000000001", "2000000000000002", "4000000000000004"},
+        {"1e15", "2e15", "4e15"},
+        {"100000000000000000000001", "100000000000000000000002", "100000000000000000000004"},
+        {"0.000000000000000001", "0.000000000000000002", "4e-18"},
+    };
+    const DecimalReader read;
+    for (const auto& texts : variants) {
+        std::vector<DecimalColumn> fields(2);
+        for (const char* t : texts)
+            fields[0].push_back(*read(t));
+        for (const char* t : {"3", "1", "2"})
+            fields[1].push_back(*read(t));
+        const CorrelationResult r = correlate(fields);
+        ASSERT_EQ(r.failure, CorrelationFailure::None) << texts[0];
+        EXPECT_DOUBLE_EQ(r.at(0, 1), -0.32732683535398854) << texts[0];
+        EXPECT_EQ(r.at(0, 0), 1.0);
+    }
 }
 
 TEST(Correlation, CriticalRows)

@@ -131,7 +131,7 @@ TEST(MeanTTest, ValuesStopAtTheFirstEmptyCell)
     const CellNumber cells[] = {CellNumber::number(1), CellNumber::number(2), CellNumber::blank(),
                                 CellNumber::number(9)};
     const LeadingValues v = valuesToFirstEmpty(cells);
-    EXPECT_EQ(v.values, (std::vector<double>{1, 2}));
+    EXPECT_EQ(v.values.values(), (std::vector<double>{1, 2}));
     EXPECT_TRUE(v.valuesBelowGap);
     EXPECT_EQ(v.notNumberRecord, 0u);
 

@@ -108,14 +108,21 @@ TEST_F(SummaryStatisticsTest, ArithmeticFailuresKeepTheEarlierRows)
     EXPECT_FALSE(one.variance);
     EXPECT_FALSE(one.smallest);
 
-    const SummaryStatistics none = computeSummaryStatistics({});
+    const SummaryStatistics none = computeSummaryStatistics(std::vector<double>{});
     EXPECT_TRUE(none.failed);
     EXPECT_EQ(none.count, 0u);
     EXPECT_FALSE(none.mean);
 
-    const SummaryStatistics sumOverflow = computeSummaryStatistics(std::vector<double>{1e308, 1e308});
-    EXPECT_TRUE(sumOverflow.failed);
-    EXPECT_FALSE(sumOverflow.mean);
+    // The sums are exact, so values near the top of double still have a mean; their squares
+    // overflow.
+    const SummaryStatistics huge = computeSummaryStatistics(std::vector<double>{1.5e308, 1.5e308});
+    EXPECT_FALSE(huge.failed);
+    EXPECT_EQ(*huge.mean, 1.5e308);
+    EXPECT_EQ(*huge.standardDeviation, 0);
+    const SummaryStatistics squares = computeSummaryStatistics(std::vector<double>{1.5e308, -1.5e308});
+    EXPECT_TRUE(squares.failed);
+    EXPECT_EQ(*squares.mean, 0);
+    EXPECT_FALSE(squares.variance);
 
     // The fourth powers overflow: mean shown, nothing from the sorted values on.
     const SummaryStatistics powers = computeSummaryStatistics(std::vector<double>{1e100, -1e100, 3});
@@ -137,7 +144,7 @@ TEST_F(SummaryStatisticsTest, AFieldIsNumericOnlyWhenEveryCellIs)
     const auto values =
         readNumericField(good.size(), [&](std::size_t i) { return std::string_view(good[i]); });
     ASSERT_TRUE(values);
-    EXPECT_EQ(*values, (std::vector<double>{1, 2.5, -300}));
+    EXPECT_EQ(values->values(), (std::vector<double>{1, 2.5, -300}));
 
     for (const char* bad : {"", "x", "1,5", " "}) {
         const std::vector<std::string> cells = {"1", bad, "3"};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "files/formats/TableFile.h"
+
+#include <optional>
+#include <string>
+
+namespace tabrix {
+
+// An .xlsx workbook of one sheet through libxlsxwriter: table cell (r, c) in sheet row r + 1,
+// column c + 1, so the field names fill row 1 and the record identifiers column A. A cell whose
+// text is a number that reads back as the same text is written as a number, every other one as
+// text; empty cells are left out.
+namespace XlsxExport {
+
+// The workbook's bytes, or nothing with *error set.
+std::optional<std::string> write(const TextTable& table, TableFile::Error* error);
+
+} // namespace XlsxExport
+
+} // namespace tabrix

@@ -12,8 +12,9 @@ std::string format(double value)
     char buffer[400];
     const double size = std::fabs(value);
     const bool plain = value == 0 || (size >= 1e-6 && size < 1e16);
-    const auto end = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                           : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const auto end =
+        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     if (end.ec != std::errc())
         return {};
     return std::string(buffer, end.ptr);

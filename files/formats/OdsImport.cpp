@@ -18,9 +18,18 @@ using TableFile::Error;
 
 const char* const kWhat = "an OpenDocument spreadsheet (.ods)";
 
+// An attribute by its name without the namespace prefix (table:name, office:value...).
+QStringView attribute(const QXmlStreamAttributes& attributes, QLatin1String name)
+{
+    for (const QXmlStreamAttribute& a : attributes)
+        if (a.name() == name)
+            return a.value();
+    return {};
+}
+
 long long repeats(const QXmlStreamAttributes& attributes, QLatin1String name)
 {
-    const auto value = attributes.value(name);
+    const auto value = attribute(attributes, name);
     if (value.isEmpty())
         return 1;
     const long long n = value.toLongLong();
@@ -99,15 +108,16 @@ bool cellText(QXmlStreamReader& xml, std::string& out, std::size_t bound)
 
 std::string valueText(const QXmlStreamAttributes& a, std::string shown)
 {
-    const auto type = a.value(QLatin1String("value-type"));
-    if (type == QLatin1String("float") || type == QLatin1String("percentage") || type == QLatin1String("currency"))
-        return numberText(a.value(QLatin1String("value")).toString());
+    const auto type = attribute(a, QLatin1String("value-type"));
+    if (type == QLatin1String("float") || type == QLatin1String("percentage") ||
+        type == QLatin1String("currency"))
+        return numberText(attribute(a, QLatin1String("value")).toString());
     if (type == QLatin1String("date"))
-        return dateText(a.value(QLatin1String("date-value")).toString());
+        return dateText(attribute(a, QLatin1String("date-value")).toString());
     if (type == QLatin1String("time"))
-        return timeText(a.value(QLatin1String("time-value")).toString());
+        return timeText(attribute(a, QLatin1String("time-value")).toString());
     if (type == QLatin1String("boolean")) {
-        const auto b = a.value(QLatin1String("boolean-value"));
+        const auto b = attribute(a, QLatin1String("boolean-value"));
         return b == QLatin1String("true") || b == QLatin1String("1") ? "TRUE" : "FALSE";
     }
     return shown;
@@ -132,7 +142,7 @@ bool walk(ZipPackage& zip, const std::string* want, std::vector<std::string>* na
     while (!xml.atEnd() && !found) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("table"))
             continue;
-        const std::string name = xml.attributes().value(QLatin1String("name")).toString().toStdString();
+        const std::string name = attribute(xml.attributes(), QLatin1String("name")).toString().toStdString();
         if (names) {
             names->push_back(name);
             if (names->size() > 100000)
@@ -175,8 +185,8 @@ bool walk(ZipPackage& zip, const std::string* want, std::vector<std::string>* na
                 const long long count = repeats(attributes, QLatin1String("number-columns-repeated"));
                 std::string shown;
                 if (!cellText(xml, shown, limits.maxTextBytes)) {
-                    *error = TableFile::tooLarge("a cell holds more than " + std::to_string(limits.maxTextBytes >> 20) +
-                                                 " MB of text");
+                    *error = TableFile::tooLarge("a cell holds more than " +
+                                                 std::to_string(limits.maxTextBytes >> 20) + " MB of text");
                     return false;
                 }
                 std::string text = valueText(attributes, std::move(shown));
@@ -260,7 +270,8 @@ std::optional<std::vector<std::string>> sheetNames(std::string_view bytes, const
     Error scratch;
     ZipPackage zip(bytes, limits);
     std::vector<std::string> names;
-    if (!zip.open(error ? error : &scratch) || !walk(zip, nullptr, &names, nullptr, limits, error ? error : &scratch))
+    if (!zip.open(error ? error : &scratch) ||
+        !walk(zip, nullptr, &names, nullptr, limits, error ? error : &scratch))
         return std::nullopt;
     return names;
 }

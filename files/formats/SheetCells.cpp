@@ -7,8 +7,9 @@ namespace tabrix {
 
 bool SheetCells::refuse(long long rows, long long cols)
 {
-    error_ = TableFile::tooLarge("the sheet reaches " + std::to_string(rows) + " rows and " + std::to_string(cols) +
-                                 " columns, more than " + std::to_string(limits_.maxCells) + " cells");
+    error_ = TableFile::tooLarge("the sheet reaches " + std::to_string(rows) + " rows and " +
+                                 std::to_string(cols) + " columns, more than " +
+                                 std::to_string(limits_.maxCells) + " cells");
     return false;
 }
 
@@ -40,8 +41,8 @@ bool SheetCells::addRepeated(long long row, long long col, long long count, cons
         return refuse(rows, cols);
     const std::size_t bytes = text.size() * static_cast<std::size_t>(count);
     if (textBytes_ + bytes > limits_.maxTextBytes) {
-        error_ = TableFile::tooLarge("its cells hold more than " + std::to_string(limits_.maxTextBytes >> 20) +
-                                     " MB of text");
+        error_ = TableFile::tooLarge("its cells hold more than " +
+                                     std::to_string(limits_.maxTextBytes >> 20) + " MB of text");
         return false;
     }
     textBytes_ += bytes;

@@ -34,9 +34,9 @@ std::string lower(std::string_view text)
 
 bool reserved(std::string_view name, Format format)
 {
-    static const std::set<std::string> sav = {"all", "and", "by", "eq", "ge", "gt", "le",
-                                               "lt",  "ne",  "not", "or", "to", "with"};
-    static const std::set<std::string> dta = {"byte", "double", "float", "if", "in",
+    static const std::set<std::string> sav = {"all", "and", "by",  "eq", "ge", "gt",  "le",
+                                              "lt",  "ne",  "not", "or", "to", "with"};
+    static const std::set<std::string> dta = {"byte", "double", "float", "if",    "in",
                                               "int",  "long",   "strl",  "using", "with"};
     const std::string key = lower(name);
     if (format == Format::Sav)
@@ -110,8 +110,7 @@ readstat_error_t updateMemory(long, readstat_progress_handler, void*, void*)
     return READSTAT_OK;
 }
 
-template <typename T>
-std::string shortest(T value)
+template <typename T> std::string shortest(T value)
 {
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -166,8 +165,9 @@ struct Reading {
     bool fits(long long rowCount, long long colCount)
     {
         if (rowCount * colCount > static_cast<long long>(options.limits.maxCells))
-            return refuse("it holds " + std::to_string(rowCount - 1) + " records of " + std::to_string(colCount) +
-                          " variables, more than " + std::to_string(options.limits.maxCells) + " cells");
+            return refuse("it holds " + std::to_string(rowCount - 1) + " records of " +
+                          std::to_string(colCount) + " variables, more than " +
+                          std::to_string(options.limits.maxCells) + " cells");
         return true;
     }
 };
@@ -215,7 +215,8 @@ int onValue(int obs, readstat_variable_t* variable, readstat_value_t value, void
     }
     if (row >= r->table.rows()) {
         const long long cap = static_cast<long long>(r->options.limits.maxCells / std::max(1, r->cols));
-        const long long next = std::min(cap, std::max(2LL * r->table.rows(), static_cast<long long>(row) + 1));
+        const long long next =
+            std::min(cap, std::max(2LL * r->table.rows(), static_cast<long long>(row) + 1));
         r->table.resize(static_cast<int>(next), r->table.cols());
     }
     if (readstat_value_is_missing(value, variable))
@@ -327,6 +328,9 @@ std::string variableName(std::string_view fieldName, int column, Format format)
 {
     std::string name;
     for (char c : fieldName) {
+        // One underscore for a character beyond ASCII, whatever its length in UTF-8.
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+            continue;
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         const bool digit = c >= '0' && c <= '9';
         name.push_back(letter || digit || c == '_' ? c : '_');
@@ -358,7 +362,8 @@ TableFile::ReadResult read(std::string_view bytes, Format format, const TableFil
     readstat_set_error_handler(parser, onError);
     readstat_error_t status = READSTAT_OK;
     try {
-        status = format == Format::Sav ? readstat_parse_sav(parser, "", &r) : readstat_parse_dta(parser, "", &r);
+        status =
+            format == Format::Sav ? readstat_parse_sav(parser, "", &r) : readstat_parse_dta(parser, "", &r);
     } catch (const std::bad_alloc&) {
         readstat_parser_free(parser);
         return {std::nullopt, TableFile::tooLarge("there is not enough memory for its cells")};
@@ -473,7 +478,8 @@ std::optional<std::string> write(const TextTable& table, Format format, Error* e
         status = readstat_end_writing(writer);
     readstat_writer_free(writer);
     if (status != READSTAT_OK)
-        return fail(std::string(readstat_error_message(status)) + (sink.reason.empty() ? "" : ": " + sink.reason));
+        return fail(std::string(readstat_error_message(status)) +
+                    (sink.reason.empty() ? "" : ": " + sink.reason));
     return std::move(sink.bytes);
 }
 

@@ -22,8 +22,7 @@ TableFile::ReadResult read(std::string_view bytes, TableFile::Format format,
 // The file's bytes, or nothing with *error set. A field is numeric when every value of it is a
 // number that reads back as the same text (empty cells are missing values), otherwise a string
 // as wide as its longest value.
-std::optional<std::string> write(const TextTable& table, TableFile::Format format,
-                                 TableFile::Error* error);
+std::optional<std::string> write(const TextTable& table, TableFile::Format format, TableFile::Error* error);
 
 // The variable name this writer gives a field name: the letters, digits and underscores of it
 // (others become underscores), a letter first, within the format's length, never a reserved

@@ -104,7 +104,8 @@ std::optional<std::vector<std::string>> sheetNames(const QString& path, Error* e
     const auto bytes = fileBytes(path, e);
     if (!bytes)
         return std::nullopt;
-    return format == Format::Xlsx ? XlsxImport::sheetNames(*bytes, limits, e) : OdsImport::sheetNames(*bytes, limits, e);
+    return format == Format::Xlsx ? XlsxImport::sheetNames(*bytes, limits, e)
+                                  : OdsImport::sheetNames(*bytes, limits, e);
 }
 
 std::optional<Error> write(const TextTable& table, const QString& path)
@@ -117,7 +118,8 @@ std::optional<Error> write(const TextTable& table, const QString& path)
     case Format::Dta: bytes = StatFile::write(table, *format, &error); break;
     case Format::Xlsx: bytes = XlsxExport::write(table, &error); break;
     case Format::Ods:
-        return Error{"Tabrix writes .xlsx, .sav and .dta files; choose one of these.", "no writer for this ending"};
+        return Error{"Tabrix writes .xlsx, .sav and .dta files; choose one of these.",
+                     "no writer for this ending"};
     }
     if (!bytes)
         return error;

@@ -31,14 +31,13 @@ struct Workbook {
 
 Error xmlError(const QXmlStreamReader& xml, const QString& part)
 {
-    return TableFile::unreadable(kWhat, part.toStdString() + " line " + std::to_string(xml.lineNumber()) + ": " +
-                                            xml.errorString().toStdString());
+    return TableFile::unreadable(kWhat, part.toStdString() + " line " + std::to_string(xml.lineNumber()) +
+                                            ": " + xml.errorString().toStdString());
 }
 
 // Reads a part to its end with handle called at every start element; the end of the part's
 // bound or a broken XML is an error.
-template <typename Handle>
-bool walk(ZipPackage& zip, const QString& name, Error* error, Handle&& handle)
+template <typename Handle> bool walk(ZipPackage& zip, const QString& name, Error* error, Handle&& handle)
 {
     QIODevice* device = zip.part(name, error);
     if (!device)
@@ -118,7 +117,8 @@ std::optional<Workbook> readWorkbook(ZipPackage& zip, Error* error)
 // The text of the current element up to its end: its own text when it is a text element (<v>),
 // otherwise the text of the <t> elements in it, skipping the elements named skip (phonetic runs).
 // False when the text passes the bound.
-bool elementText(QXmlStreamReader& xml, std::string& out, std::size_t bound, bool own, QLatin1String skip = {})
+bool elementText(QXmlStreamReader& xml, std::string& out, std::size_t bound, bool own,
+                 QLatin1String skip = {})
 {
     int skipping = 0;
     int depth = 1;
@@ -260,7 +260,7 @@ struct CellRead {
     long long col = 0;
     QString type;
     int style = 0;
-    std::string value;  // of <v>
+    std::string value;   // of <v>
     std::string inline_; // of <is>
     bool hasInline = false;
 };
@@ -297,8 +297,9 @@ std::string cellText(const CellRead& cell, const SharedStrings& shared, const st
     return NumberText::format(*value);
 }
 
-bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared, const std::vector<bool>& dateStyle,
-               bool from1904, SheetCells& cells, const TableFile::Limits& limits, Error* error)
+bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared,
+               const std::vector<bool>& dateStyle, bool from1904, SheetCells& cells,
+               const TableFile::Limits& limits, Error* error)
 {
     QIODevice* device = zip.part(name, error);
     if (!device)
@@ -333,7 +334,8 @@ bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared
             if (!ref.isEmpty()) {
                 const auto pos = XlsxImport::cellPosition(ref.toString().toStdString());
                 if (!pos) {
-                    *error = TableFile::unreadable(kWhat, "a cell reference is not one: " + ref.toString().toStdString());
+                    *error = TableFile::unreadable(kWhat, "a cell reference is not one: " +
+                                                              ref.toString().toStdString());
                     return false;
                 }
                 cell.col = pos->second;
@@ -352,7 +354,8 @@ bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared
                     if (xml.name() == QLatin1String("v")) {
                         tooLong = !elementText(xml, cell.value, limits.maxTextBytes, true);
                     } else if (xml.name() == QLatin1String("is")) {
-                        tooLong = !elementText(xml, cell.inline_, limits.maxTextBytes, false, QLatin1String("rPh"));
+                        tooLong =
+                            !elementText(xml, cell.inline_, limits.maxTextBytes, false, QLatin1String("rPh"));
                     } else {
                         ++depth;
                     }
@@ -498,7 +501,8 @@ TableFile::ReadResult read(std::string_view bytes, const TableFile::ReadOptions&
         return result;
     SheetCells cells(options.limits);
     try {
-        if (!readSheet(zip, sheet->part, shared, dateStyle, book->from1904, cells, options.limits, &result.error))
+        if (!readSheet(zip, sheet->part, shared, dateStyle, book->from1904, cells, options.limits,
+                       &result.error))
             return result;
         result.table = cells.take();
     } catch (const std::bad_alloc&) {

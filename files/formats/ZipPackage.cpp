@@ -58,8 +58,9 @@ bool ZipPackage::open(TableFile::Error* error)
     zip_ = std::make_unique<QuaZip>(&buffer_);
     if (!zip_->open(QuaZip::mdUnzip)) {
         if (error)
-            *error = TableFile::unreadable("a zipped workbook", "it is not a zip archive (error " +
-                                                                    std::to_string(zip_->getZipError()) + ")");
+            *error =
+                TableFile::unreadable("a zipped workbook", "it is not a zip archive (error " +
+                                                               std::to_string(zip_->getZipError()) + ")");
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
+#include "files/formats/TableFile.h"
 #include "files/formats/NumberText.h"
 #include "files/formats/StatFile.h"
-#include "files/formats/TableFile.h"
 #include "files/formats/XlsxImport.h"
 #include "tests/files/FileTestSupport.h"
 #include "tests/files/formats/ZipFixture.h"
@@ -19,6 +19,9 @@ namespace tabrix {
 namespace {
 
 using TableFile::Format;
+
+// The .xlsx export's helper program is found on PATH.
+const bool helperOnPath = qputenv("PATH", QByteArray(TABRIX_BINARY_DIR ":") + qgetenv("PATH"));
 
 // Every kind of cell a matrix holds: names that are no variable names, numbers that must keep
 // their text ("007", "3.50"), numbers, text, empty cells and letters beyond ASCII.
@@ -61,10 +64,7 @@ TEST(TableFile, EveryFormatReadsBackWhatItWrote)
         ASSERT_FALSE(error) << error->message << " / " << error->reason;
         const auto read = TableFile::read(path);
         ASSERT_TRUE(read.ok()) << read.error.message << " / " << read.error.reason;
-        // A fully empty field is a column of blanks: the sheet formats keep no empty column at
-        // the end, the statistics formats keep the variable.
-        TextTable expected = sampleTable();
-        EXPECT_EQ(dump(*read.table), dump(expected));
+        EXPECT_EQ(dump(*read.table), dump(sampleTable()));
     }
 }
 
@@ -114,9 +114,14 @@ TEST(StatFile, VariableNamesFollowEachFormatsRules)
         Format format;
         const char* name;
     } cases[] = {
-        {"Unit Price", Format::Sav, "Unit_Price"}, {"2024", Format::Sav, "V2024"},   {"", Format::Sav, "V4"},
-        {"with", Format::Sav, "Vwith"},            {"str12", Format::Dta, "Vstr12"}, {"_n", Format::Dta, "V_n"},
+        {"Unit Price", Format::Sav, "Unit_Price"},
+        {"2024", Format::Sav, "V2024"},
+        {"", Format::Sav, "V4"},
+        {"with", Format::Sav, "Vwith"},
+        {"str12", Format::Dta, "Vstr12"},
+        {"_n", Format::Dta, "V_n"},
         {"Größe", Format::Dta, "Gr__e"},
+        {"½", Format::Sav, "V_"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StatFile::variableName(c.field, 3, c.format), c.name) << c.field;
@@ -170,11 +175,13 @@ TEST(StatFile, ValueLabelsAsTextOrCodeAndMissingValuesEmpty)
     const auto asText = TableFile::readBytes(bytes, Format::Sav, options);
     ASSERT_TRUE(asText.ok()) << asText.error.reason;
     // The variable's label is no name made from it, so the name stays the field name.
-    EXPECT_EQ(dump(*asText.table), dump(tableOf({{"id", "answer"}, {"r1", "Yes"}, {"r2", "No"}, {"r3", ""}, {"r4", "3"}})));
+    EXPECT_EQ(dump(*asText.table),
+              dump(tableOf({{"id", "answer"}, {"r1", "Yes"}, {"r2", "No"}, {"r3", ""}, {"r4", "3"}})));
     options.labels = TableFile::ValueLabels::Code;
     const auto asCode = TableFile::readBytes(bytes, Format::Sav, options);
     ASSERT_TRUE(asCode.ok());
-    EXPECT_EQ(dump(*asCode.table), dump(tableOf({{"id", "answer"}, {"r1", "1"}, {"r2", "2"}, {"r3", ""}, {"r4", "3"}})));
+    EXPECT_EQ(dump(*asCode.table),
+              dump(tableOf({{"id", "answer"}, {"r1", "1"}, {"r2", "2"}, {"r3", ""}, {"r4", "3"}})));
 }
 
 TEST(StatFile, RefusesBrokenAndOverclaimingFiles)
@@ -230,12 +237,15 @@ TEST(XlsxImport, ReadsEveryKindOfCellAsTheSpreadsheetShowsIt)
                               "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"22\"/>"
                               "<xf numFmtId=\"165\"/></cellXfs>";
     const QByteArray sheet =
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c></row>"
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c "
+        "t=\"s\"><v>2</v></c></row>"
         "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>in line</t></is></c><c r=\"B2\"><v>3.5</v></c>"
-        "<c r=\"C2\" t=\"b\"><v>1</v></c><c r=\"D2\" t=\"b\"><v>0</v></c><c r=\"E2\" t=\"e\"><v>#N/A</v></c></row>"
+        "<c r=\"C2\" t=\"b\"><v>1</v></c><c r=\"D2\" t=\"b\"><v>0</v></c><c r=\"E2\" "
+        "t=\"e\"><v>#N/A</v></c></row>"
         "<row r=\"4\"><c r=\"A4\" s=\"1\"><v>45322</v></c><c r=\"B4\" s=\"2\"><v>45322.5</v></c>"
         "<c r=\"C4\" s=\"3\"><v>7</v></c><c r=\"D4\"><f>B2*2</f><v>7</v></c>"
-        "<c r=\"E4\" t=\"str\"><f>A2&amp;\"!\"</f><v>in line!</v></c><c r=\"F4\" s=\"1\"><v>0.25</v></c></row>";
+        "<c r=\"E4\" t=\"str\"><f>A2&amp;\"!\"</f><v>in line!</v></c><c r=\"F4\" "
+        "s=\"1\"><v>0.25</v></c></row>";
     const std::string bytes = zipOf(workbookParts(sheet, shared, styles));
     const auto read = TableFile::readBytes(bytes, Format::Xlsx);
     ASSERT_TRUE(read.ok()) << read.error.message << " / " << read.error.reason;
@@ -263,7 +273,7 @@ TEST(XlsxImport, ReadsEveryKindOfCellAsTheSpreadsheetShowsIt)
     file.close();
     const auto names = TableFile::sheetNames(file.fileName());
     ASSERT_TRUE(names);
-    EXPECT_EQ(*names, (std::vector<std::string>{"Notes", "Data"}));
+    EXPECT_EQ(*names, (std::vector<std::string>{"Data", "Notes"}));
 }
 
 TEST(XlsxImport, DatesOfBothSystems)
@@ -273,9 +283,10 @@ TEST(XlsxImport, DatesOfBothSystems)
         bool from1904;
         const char* text;
     } cases[] = {
-        {1, false, "1900-01-01"},  {59, false, "1900-02-28"},          {60, false, "1900-02-29"},
-        {61, false, "1900-03-01"}, {45322, false, "2024-01-31"},       {0.5, false, "12:00:00"},
-        {0, true, "1904-01-01"},   {43860.75, true, "2024-01-31 18:00:00"},
+        {1, false, "1900-01-01"},     {59, false, "1900-02-28"},
+        {60, false, "1900-02-29"},    {61, false, "1900-03-01"},
+        {45322, false, "2024-01-31"}, {0.5, false, "12:00:00"},
+        {0, true, "1904-01-01"},      {43860.75, true, "2024-01-31 18:00:00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XlsxImport::dateText(c.serial, c.from1904), c.text) << c.serial;
@@ -287,13 +298,16 @@ TEST(OdsImport, RepeatedRowsAndCellsAndEveryValueType)
         "<table:table table:name=\"First\"><table:table-column table:number-columns-repeated=\"4\"/>"
         "<table:table-header-rows><table:table-row><table:table-cell><text:p>Id</text:p></table:table-cell>"
         "<table:table-cell table:number-columns-repeated=\"2\"><text:p>Same</text:p></table:table-cell>"
-        "<table:table-cell><text:p>Two<text:s text:c=\"3\"/>words</text:p><text:p>lines</text:p></table:table-cell>"
+        "<table:table-cell><text:p>Two<text:s "
+        "text:c=\"3\"/>words</text:p><text:p>lines</text:p></table:table-cell>"
         "</table:table-row></table:table-header-rows>"
         "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell office:value-type=\"float\" "
         "office:value=\"3.50\"><text:p>3.5</text:p></table:table-cell>"
-        "<table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"><text:p>25%</text:p></table:table-cell>"
+        "<table:table-cell office:value-type=\"percentage\" "
+        "office:value=\"0.25\"><text:p>25%</text:p></table:table-cell>"
         "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-01-31\"/>"
-        "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-01-31T13:05:00\"/></table:table-row>"
+        "<table:table-cell office:value-type=\"date\" "
+        "office:date-value=\"2024-01-31T13:05:00\"/></table:table-row>"
         "<table:table-row table:number-rows-repeated=\"1000000000\"><table:table-cell "
         "table:number-columns-repeated=\"16384\"/></table:table-row>"
         "<table:table-row><table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\"/>"
@@ -328,6 +342,17 @@ TEST(OdsImport, RepeatedRowsAndCellsAndEveryValueType)
                                  })));
 }
 
+// Makes every header of the part (local and central) claim the given unpacked size.
+void claimUnpackedSize(std::string& bytes, const std::string& part, std::uint32_t claim)
+{
+    for (std::size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1)) {
+        const bool central = at >= 46 && bytes.compare(at - 46, 4, "PK\x01\x02") == 0;
+        const bool local = at >= 30 && bytes.compare(at - 30, 4, "PK\x03\x04") == 0;
+        ASSERT_TRUE(central || local);
+        std::memcpy(bytes.data() + at - (central ? 46 - 24 : 30 - 22), &claim, sizeof claim);
+    }
+}
+
 // Workbooks that claim or hold more than a table may: each is refused with a message, before
 // its cells are kept.
 TEST(TableFile, OversizedWorkbooksAreRefused)
@@ -345,33 +370,42 @@ TEST(TableFile, OversizedWorkbooksAreRefused)
                      Format::Xlsx,
                      {}});
     cases.push_back({"a cell in row 10^9",
-                     zipOf(workbookParts("<row r=\"1000000000\"><c r=\"C1000000000\"><v>1</v></c></row>")), Format::Xlsx,
+                     zipOf(workbookParts("<row r=\"1000000000\"><c r=\"C1000000000\"><v>1</v></c></row>")),
+                     Format::Xlsx,
                      {}});
     // 64 MB of one repeated text packs into some 64 KB: more than 1000 times.
     const QByteArray bomb = "<si><t>" + QByteArray(64 << 20, 'a') + "</t></si>";
-    cases.push_back({"a zip bomb", zipOf(workbookParts("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", bomb)),
+    cases.push_back({"a zip bomb",
+                     zipOf(workbookParts("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", bomb)),
                      Format::Xlsx,
                      {}});
-    // A string table of 10 GB is refused by its size alone; one small string used in more cells
-    // than the text limit allows is refused by the count of its uses.
+    // A string table that claims 4 GB is refused by its claim alone (as one of 10 GB would be);
+    // one small string used in more cells than the text limit allows, by the count of its uses.
+    std::string huge =
+        zipOf(workbookParts("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>", "<si><t>a</t></si>"));
+    claimUnpackedSize(huge, "xl/sharedStrings.xml", 0xFFFFFFF0u);
+    cases.push_back({"a string table that claims 4 GB", huge, Format::Xlsx, {}});
     QByteArray uses;
     for (int i = 1; i <= 300; ++i)
         uses += "<row r=\"" + QByteArray::number(i) + "\"><c t=\"s\"><v>0</v></c></row>";
     TableFile::Limits small;
     small.maxTextBytes = 1 << 20;
     cases.push_back({"a shared string used past the text limit",
-                     zipOf(workbookParts(uses, "<si><t>" + QByteArray(8 << 10, 'b') + "</t></si>")), Format::Xlsx, small});
-    cases.push_back({"an .ods row of content repeated 10^9 times",
-                     odsOf("<table:table table:name=\"T\"><table:table-row table:number-rows-repeated=\"1000000000\">"
-                           "<table:table-cell><text:p>x</text:p></table:table-cell></table:table-row></table:table>"),
-                     Format::Ods,
-                     {}});
-    cases.push_back({"an .ods cell repeated 10^9 times",
-                     odsOf("<table:table table:name=\"T\"><table:table-row><table:table-cell "
-                           "table:number-columns-repeated=\"1000000000\"><text:p>x</text:p></table:table-cell>"
-                           "</table:table-row></table:table>"),
-                     Format::Ods,
-                     {}});
+                     zipOf(workbookParts(uses, "<si><t>" + QByteArray(8 << 10, 'b') + "</t></si>")),
+                     Format::Xlsx, small});
+    cases.push_back(
+        {"an .ods row of content repeated 10^9 times",
+         odsOf("<table:table table:name=\"T\"><table:table-row table:number-rows-repeated=\"1000000000\">"
+               "<table:table-cell><text:p>x</text:p></table:table-cell></table:table-row></table:table>"),
+         Format::Ods,
+         {}});
+    cases.push_back(
+        {"an .ods cell repeated 10^9 times",
+         odsOf("<table:table table:name=\"T\"><table:table-row><table:table-cell "
+               "table:number-columns-repeated=\"1000000000\"><text:p>x</text:p></table:table-cell>"
+               "</table:table-row></table:table>"),
+         Format::Ods,
+         {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TableFile::ReadOptions options;
@@ -387,15 +421,7 @@ TEST(TableFile, APartThatUnpacksToMoreThanItClaimsIsRefused)
 {
     std::string bytes = zipOf(workbookParts("<row r=\"1\"><c t=\"s\"><v>0</v></c></row>",
                                             "<si><t>" + QByteArray(100000, 'c') + "</t></si>"));
-    // Every header of the string table (local and central) claims 200 bytes unpacked.
-    const std::string name = "xl/sharedStrings.xml";
-    const std::uint32_t claim = 200;
-    for (std::size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1)) {
-        const bool central = bytes.compare(at - 46, 4, "PK\x01\x02") == 0;
-        const bool local = bytes.compare(at - 30, 4, "PK\x03\x04") == 0;
-        ASSERT_TRUE(central || local);
-        std::memcpy(bytes.data() + at - (central ? 46 - 24 : 30 - 22), &claim, sizeof claim);
-    }
+    claimUnpackedSize(bytes, "xl/sharedStrings.xml", 200);
     const auto read = TableFile::readBytes(bytes, Format::Xlsx);
     ASSERT_FALSE(read.ok());
     EXPECT_FALSE(read.error.message.empty());

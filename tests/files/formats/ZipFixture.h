@@ -30,7 +30,8 @@ inline std::string zipOf(const ZipParts& parts, bool storeFirst = false)
     for (const auto& [name, data] : parts) {
         QuaZipFile file(&zip);
         const bool store = storeFirst && first;
-        file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, store ? 0 : Z_DEFLATED, store ? 0 : 6);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, store ? 0 : Z_DEFLATED,
+                  store ? 0 : 6);
         file.write(data);
         file.close();
         first = false;
@@ -48,28 +49,32 @@ inline ZipParts workbookParts(const QByteArray& sheetData, const QByteArray& sha
     parts.emplace_back(QStringLiteral("[Content_Types].xml"), QByteArray("<?xml version=\"1.0\"?><Types/>"));
     parts.emplace_back(
         QStringLiteral("xl/workbook.xml"),
-        QByteArray("<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        QByteArray("<?xml version=\"1.0\"?><workbook "
+                   "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
-                   "<sheet name=\"Notes\" sheetId=\"2\" r:id=\"rId2\"/>"
-                   "<sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"));
+                   "<sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/>"
+                   "<sheet name=\"Notes\" sheetId=\"2\" r:id=\"rId2\"/></sheets></workbook>"));
     parts.emplace_back(
         QStringLiteral("xl/_rels/workbook.xml.rels"),
-        QByteArray("<?xml version=\"1.0\"?><Relationships "
-                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                   "<Relationship Id=\"rId1\" Type=\"ws\" Target=\"worksheets/sheet1.xml\"/>"
-                   "<Relationship Id=\"rId2\" Type=\"ws\" Target=\"/xl/worksheets/notes.xml\"/></Relationships>"));
+        QByteArray(
+            "<?xml version=\"1.0\"?><Relationships "
+            "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" Type=\"ws\" Target=\"worksheets/sheet1.xml\"/>"
+            "<Relationship Id=\"rId2\" Type=\"ws\" Target=\"/xl/worksheets/notes.xml\"/></Relationships>"));
     const QByteArray head = "<?xml version=\"1.0\"?><worksheet "
                             "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-    parts.emplace_back(QStringLiteral("xl/worksheets/notes.xml"),
-                       head + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>note</t></is></c></row>"
-                              "</sheetData></worksheet>");
+    parts.emplace_back(
+        QStringLiteral("xl/worksheets/notes.xml"),
+        head + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>note</t></is></c></row>"
+               "</sheetData></worksheet>");
     parts.emplace_back(QStringLiteral("xl/worksheets/sheet1.xml"),
                        head + dimension + "<sheetData>" + sheetData + "</sheetData></worksheet>");
     if (!sharedStrings.isEmpty())
-        parts.emplace_back(QStringLiteral("xl/sharedStrings.xml"),
-                           "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
-                           "2006/main\">" +
-                               sharedStrings + "</sst>");
+        parts.emplace_back(
+            QStringLiteral("xl/sharedStrings.xml"),
+            "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
+            "2006/main\">" +
+                sharedStrings + "</sst>");
     if (!styles.isEmpty())
         parts.emplace_back(QStringLiteral("xl/styles.xml"),
                            "<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/"
@@ -82,7 +87,8 @@ inline ZipParts workbookParts(const QByteArray& sheetData, const QByteArray& sha
 inline std::string odsOf(const QByteArray& tables)
 {
     ZipParts parts;
-    parts.emplace_back(QStringLiteral("mimetype"), QByteArray("application/vnd.oasis.opendocument.spreadsheet"));
+    parts.emplace_back(QStringLiteral("mimetype"),
+                       QByteArray("application/vnd.oasis.opendocument.spreadsheet"));
     parts.emplace_back(
         QStringLiteral("content.xml"),
         "<?xml version=\"1.0\"?><office:document-content "

@@ -227,15 +227,8 @@ bool walk(ZipPackage& zip, const std::string* want, std::vector<std::string>* na
         *error = *cells->error();
         return false;
     }
-    if (zip.partOverran()) {
-        *error = zip.overrunError();
+    if (!zip.partReadWhole(xml, kWhat, error))
         return false;
-    }
-    if (xml.hasError()) {
-        *error = TableFile::unreadable(kWhat, "content.xml line " + std::to_string(xml.lineNumber()) + ": " +
-                                                  xml.errorString().toStdString());
-        return false;
-    }
     if (cells && !found) {
         *error = want->empty() ? TableFile::unreadable(kWhat, "it holds no table")
                                : Error{"The spreadsheet has no sheet \"" + *want + "\".", "no such sheet"};

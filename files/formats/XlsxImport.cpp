@@ -29,12 +29,6 @@ struct Workbook {
     bool from1904 = false;
 };
 
-Error xmlError(const QXmlStreamReader& xml, const QString& part)
-{
-    return TableFile::unreadable(kWhat, part.toStdString() + " line " + std::to_string(xml.lineNumber()) +
-                                            ": " + xml.errorString().toStdString());
-}
-
 // Reads a part to its end with handle called at every start element; the end of the part's
 // bound or a broken XML is an error.
 template <typename Handle> bool walk(ZipPackage& zip, const QString& name, Error* error, Handle&& handle)
@@ -47,15 +41,7 @@ template <typename Handle> bool walk(ZipPackage& zip, const QString& name, Error
         if (xml.readNext() == QXmlStreamReader::StartElement && !handle(xml))
             return false;
     }
-    if (zip.partOverran()) {
-        *error = zip.overrunError();
-        return false;
-    }
-    if (xml.hasError()) {
-        *error = xmlError(xml, name);
-        return false;
-    }
-    return true;
+    return zip.partReadWhole(xml, kWhat, error);
 }
 
 // The target of a relationship, from the folder of the part that names it.
@@ -231,15 +217,7 @@ bool readDateStyles(ZipPackage& zip, std::vector<bool>& dateStyle, Error* error)
             inCellXfs = false;
         }
     }
-    if (zip.partOverran()) {
-        *error = zip.overrunError();
-        return false;
-    }
-    if (xml.hasError()) {
-        *error = xmlError(xml, name);
-        return false;
-    }
-    return true;
+    return zip.partReadWhole(xml, kWhat, error);
 }
 
 std::optional<double> number(std::string_view text)
@@ -381,15 +359,7 @@ bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared
         *error = *cells.error();
         return false;
     }
-    if (zip.partOverran()) {
-        *error = zip.overrunError();
-        return false;
-    }
-    if (xml.hasError()) {
-        *error = xmlError(xml, name);
-        return false;
-    }
-    return true;
+    return zip.partReadWhole(xml, kWhat, error);
 }
 
 std::string two(int n)

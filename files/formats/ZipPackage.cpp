@@ -110,14 +110,21 @@ QIODevice* ZipPackage::part(const QString& name, TableFile::Error* error)
     return device_.get();
 }
 
-bool ZipPackage::partOverran() const
+bool ZipPackage::partReadWhole(const QXmlStreamReader& xml, const std::string& what,
+                               TableFile::Error* error) const
 {
-    return device_ && device_->overran();
-}
-
-TableFile::Error ZipPackage::overrunError() const
-{
-    return TableFile::tooLarge("its part " + partName_.toStdString() + " unpacks to more than it claims");
+    if (device_ && device_->overran()) {
+        *error =
+            TableFile::tooLarge("its part " + partName_.toStdString() + " unpacks to more than it claims");
+        return false;
+    }
+    if (xml.hasError()) {
+        *error = TableFile::unreadable(what, partName_.toStdString() + " line " +
+                                                 std::to_string(xml.lineNumber()) + ": " +
+                                                 xml.errorString().toStdString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace tabrix

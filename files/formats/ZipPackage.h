@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <optional>
@@ -33,9 +34,9 @@ public:
     // A device that gives the part's unpacked bytes and fails once they pass its bound; it lives
     // until the next call. Nothing with *error set when the part is missing or too large.
     QIODevice* part(const QString& name, TableFile::Error* error);
-    // Whether the part last opened was cut off at its bound, and the error that says so.
-    bool partOverran() const;
-    TableFile::Error overrunError() const;
+    // After the XML of the part last opened was read to its end: false with *error set when the
+    // part was cut off at its bound or its XML is broken (what names the document's kind).
+    bool partReadWhole(const QXmlStreamReader& xml, const std::string& what, TableFile::Error* error) const;
 
 private:
     class BoundedDevice;

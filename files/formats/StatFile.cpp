@@ -344,6 +344,15 @@ std::string variableName(std::string_view fieldName, int column, Format format)
     return name;
 }
 
+std::optional<std::pair<int, int>> firstCellLosingBlanks(const TextTable& table)
+{
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.cols(); ++c)
+            if (!table(r, c).empty() && table(r, c).back() == ' ')
+                return std::make_pair(r, c);
+    return std::nullopt;
+}
+
 TableFile::ReadResult read(std::string_view bytes, Format format, const TableFile::ReadOptions& options)
 {
     Reading r{format, options, {}, 0, 1, {}, {}, {}, 0, {}, {}};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tabrix {
 
@@ -23,6 +24,10 @@ TableFile::ReadResult read(std::string_view bytes, TableFile::Format format,
 // number that reads back as the same text (empty cells are missing values), otherwise a string
 // as wide as its longest value.
 std::optional<std::string> write(const TextTable& table, TableFile::Format format, TableFile::Error* error);
+
+// The first cell, row by row, whose text ends in a blank: the formats pad strings with blanks,
+// so such a cell reads back without its trailing blanks.
+std::optional<std::pair<int, int>> firstCellLosingBlanks(const TextTable& table);
 
 // The variable name this writer gives a field name: the letters, digits and underscores of it
 // (others become underscores), a letter first, within the format's length, never a reserved

@@ -1,6 +1,7 @@
 #include "files/formats/TableFile.h"
 
 #include "base/TextFile.h"
+#include "files/formats/OdsExport.h"
 #include "files/formats/OdsImport.h"
 #include "files/formats/StatFile.h"
 #include "files/formats/XlsxExport.h"
@@ -111,15 +112,17 @@ std::optional<std::vector<std::string>> sheetNames(const QString& path, Error* e
 std::optional<Error> write(const TextTable& table, const QString& path)
 {
     const auto format = formatOf(path);
+    if (!format)
+        return Error{"The file " + QFileInfo(path).fileName().toStdString() +
+                         " is not a spreadsheet or statistics file (.xlsx, .ods, .sav, .dta).",
+                     "unknown file name ending"};
     Error error;
     std::optional<std::string> bytes;
-    switch (format.value_or(Format::Ods)) {
+    switch (*format) {
     case Format::Sav:
     case Format::Dta: bytes = StatFile::write(table, *format, &error); break;
     case Format::Xlsx: bytes = XlsxExport::write(table, &error); break;
-    case Format::Ods:
-        return Error{"Tabrix writes .xlsx, .sav and .dta files; choose one of these.",
-                     "no writer for this ending"};
+    case Format::Ods: bytes = OdsExport::write(table, &error); break;
     }
     if (!bytes)
         return error;

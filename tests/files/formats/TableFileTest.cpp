@@ -30,6 +30,7 @@ TextTable sampleTable()
     return tableOf({
         {"Id", "Unit Price", "Qty", "Code", "Note", "x", "Empty"},
         {"A1", "3.5", "10", "007", "plain, with comma", "-0.25", ""},
+        {"A2", "0.1", "1", " two  blanks\tand a tab ", "two\nlines", "0", ""},
         {"B2", "12", "", "3.50", "Zürich ½", "1e+20", ""},
         {"C3", "", "-4", "x", "", "1234567.125", ""},
     });
@@ -57,14 +58,21 @@ TEST(NumberText, ShortestExactTextAndOnlyThatCountsAsANumber)
 TEST(TableFile, EveryFormatReadsBackWhatItWrote)
 {
     QTemporaryDir dir;
-    for (const char* name : {"t.sav", "t.dta", "t.xlsx", "T.XLSX"}) {
+    for (const char* name : {"t.sav", "t.dta", "t.xlsx", "T.XLSX", "t.ods"}) {
         SCOPED_TRACE(name);
         const QString path = pathIn(dir, name);
         const auto error = TableFile::write(sampleTable(), path);
         ASSERT_FALSE(error) << error->message << " / " << error->reason;
         const auto read = TableFile::read(path);
         ASSERT_TRUE(read.ok()) << read.error.message << " / " << read.error.reason;
-        EXPECT_EQ(dump(*read.table), dump(sampleTable()));
+        // The statistics formats pad strings with blanks, so a value's trailing blanks are not
+        // kept; the writer names the first such cell so that the user can be told.
+        TextTable expected = sampleTable();
+        if (TableFile::formatOf(path) == Format::Sav || TableFile::formatOf(path) == Format::Dta) {
+            EXPECT_EQ(StatFile::firstCellLosingBlanks(expected), std::make_pair(2, 3));
+            expected(2, 3).pop_back();
+        }
+        EXPECT_EQ(dump(*read.table), dump(expected));
     }
 }
 

@@ -100,6 +100,9 @@ ssize_t readMemory(void* buffer, size_t count, void* io)
 {
     auto* file = static_cast<MemoryFile*>(io);
     const std::size_t n = std::min(count, file->bytes.size() - file->pos);
+    // ReadStat asks for nothing into no buffer where a length it read is 0.
+    if (n == 0)
+        return 0;
     std::memcpy(buffer, file->bytes.data() + file->pos, n);
     file->pos += n;
     return static_cast<ssize_t>(n);

@@ -1,7 +1,7 @@
 // Times the spreadsheet and statistics formats on a matrix of 20000 records x 50 fields (about
 // 1M cells) and prints time, file size and peak memory.
 //
-//   bench_table_files               writes the matrix as .sav, .dta and .xlsx into a temporary
+//   bench_table_files               writes the matrix as .sav, .dta, .xlsx and .ods into a temporary
 //                                   folder (timing each write), then reads each file back in a
 //                                   process of its own, so its peak memory is its own
 //   bench_table_files DIR           the same, keeping the files in DIR
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     const TextTable table = makeTable();
     std::printf("%d records x %d fields\n", kRecords, kFields);
     int status = 0;
-    for (const char* name : {"t.sav", "t.dta", "t.xlsx"}) {
+    for (const char* name : {"t.sav", "t.dta", "t.xlsx", "t.ods"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         const auto start = std::chrono::steady_clock::now();
         const auto error = TableFile::write(table, path);

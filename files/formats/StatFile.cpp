@@ -149,6 +149,7 @@ struct Reading {
     std::size_t textBytes = 0;
     std::optional<Error> refusal;
     std::string libraryMessage;
+    int version = 0;
 
     bool refuse(const std::string& what)
     {
@@ -183,6 +184,7 @@ int onMetadata(readstat_metadata_t* metadata, void* ctx)
     if (vars < 0 || !r->fits(std::max(records, 0LL) + 1, vars))
         return READSTAT_HANDLER_ABORT;
     r->cols = static_cast<int>(vars);
+    r->version = readstat_get_file_format_version(metadata);
     r->table.resize(1, std::max(1, r->cols));
     r->labelSetOf.assign(static_cast<std::size_t>(r->cols), {});
     r->labelOf.assign(static_cast<std::size_t>(r->cols), {});
@@ -198,7 +200,11 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
     const char* label = readstat_variable_get_label(variable);
     r->table(0, index) = name ? name : "";
     r->labelOf[static_cast<std::size_t>(index)] = label ? label : "";
-    r->labelSetOf[static_cast<std::size_t>(index)] = labelSet ? labelSet : "";
+    // A Stata file keeps the label set's name in a field of 33 bytes (129 from version 118) that a
+    // damaged file leaves without its terminating zero, and ReadStat passes it on as it stands.
+    const std::size_t field = r->format == Format::Dta ? (r->version >= 118 ? 129 : 33) : 256;
+    r->labelSetOf[static_cast<std::size_t>(index)] =
+        labelSet ? std::string(labelSet, strnlen(labelSet, field)) : "";
     return r->addText(r->table(0, index).size() + r->labelOf[static_cast<std::size_t>(index)].size())
                ? READSTAT_HANDLER_OK
                : READSTAT_HANDLER_ABORT;

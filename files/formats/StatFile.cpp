@@ -200,9 +200,13 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
     const char* label = readstat_variable_get_label(variable);
     r->table(0, index) = name ? name : "";
     r->labelOf[static_cast<std::size_t>(index)] = label ? label : "";
-    // A Stata file keeps the label set's name in a field of 33 bytes (129 from version 118) that a
-    // damaged file leaves without its terminating zero, and ReadStat passes it on as it stands.
-    const std::size_t field = r->format == Format::Dta ? (r->version >= 118 ? 129 : 33) : 256;
+    // A Stata file keeps the label set's name in a field of 9 bytes (33 from format 110, 129 from
+    // 118) that a damaged file leaves without its terminating zero, and ReadStat passes it on as
+    // it stands.
+    const std::size_t field = r->format != Format::Dta ? 256
+                              : r->version >= 118      ? 129
+                              : r->version >= 110      ? 33
+                                                       : 9;
     r->labelSetOf[static_cast<std::size_t>(index)] =
         labelSet ? std::string(labelSet, strnlen(labelSet, field)) : "";
     return r->addText(r->table(0, index).size() + r->labelOf[static_cast<std::size_t>(index)].size())

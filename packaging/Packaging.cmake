@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 install(TARGETS tabrix tabrix-install RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The Access reader is no command of its own: tabrix finds it in ../libexec/tabrix.
-install(TARGETS tabrix-mdb-reader RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tabrix)
+install(TARGETS tabrix-mdb-reader tabrix-xlsx-writer RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tabrix)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

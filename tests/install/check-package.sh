@@ -16,7 +16,7 @@ echo "package: $(basename "$deb")"
 contents=$(dpkg-deb -c "$deb")
 echo "$contents"
 for entry in "-rwxr-xr-x ./usr/bin/tabrix" "-rwxr-xr-x ./usr/bin/tabrix-install" \
-  "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-mdb-reader" \
+  "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-mdb-reader" "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-xlsx-writer" \
   "-rw-r--r-- ./usr/share/applications/tabrix.desktop" \
   "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/tabrix.svg" \
   "-rw-r--r-- ./usr/share/doc/tabrix/copyright" "-rw-r--r-- ./usr/share/doc/tabrix/changelog.Debian.gz"; do

@@ -3,14 +3,9 @@
 #   bench/run_files_bench.sh [BUILD_DIR]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build}
-bench=$build/bench/bench_files
+name=bench_files
 peer="/usr/bin/python3 $here/pandas_peer.py"
-[ -x "$bench" ] || { echo "build bench_files first: cmake --build $build --target bench_files" >&2; exit 1; }
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$bench" generate "$dir"
+. "$here/peer_setup.sh"
 
 ours() { "$bench" "$@" | awk '{print $2, $(NF-7)}'; } # milliseconds, peak MB
 

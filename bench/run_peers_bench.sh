@@ -3,14 +3,9 @@
 #   bench/run_peers_bench.sh [BUILD_DIR]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build}
-bench=$build/bench/bench_peers
+name=bench_peers
 peer="/usr/bin/python3 $here/numpy_peer.py"
-[ -x "$bench" ] || { echo "build bench_peers first: cmake --build $build --target bench_peers" >&2; exit 1; }
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$bench" generate "$dir"
+. "$here/peer_setup.sh"
 
 row() { # case, what, file, peer name
     ours=$("$bench" "$2" "$dir/$3" 2>/dev/null)

@@ -5,23 +5,33 @@
 #include "core/Navigation.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
+#include "help/frmAbout.h"
+#include "help/frmHELP.h"
 #include "platform/Dialogs.h"
 #include "query/PrintSnapshot.h"
 #include "query/frmPresent.h"
 #include "startup/frmIntro.h"
+#include "startup/frmStartup.h"
 
 #include <QTableView>
 
 namespace tabrix {
+
+template <class Window> Window* AppNavigation::bringForward()
+{
+    Window* window = app_.forms.get<Window>();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
 
 void AppNavigation::showConsole(bool focusGrid)
 {
     Form1* console = app_.forms.get<Form1>();
     console->setEnabled(true);
     console->grid()->setVisible(true);
-    console->show();
-    console->raise();
-    console->activateWindow();
+    bringForward<Form1>();
     if (focusGrid)
         console->focusGrid();
 }
@@ -44,17 +54,8 @@ void AppNavigation::focusConsoleGrid()
 
 void AppNavigation::showChooser()
 {
-    frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(chooserInputOptions());
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
-}
-
-void AppNavigation::clearChooserOptions(const QStringList& names)
-{
-    if (app_.forms.isLoaded<frmIntro>())
-        app_.forms.get<frmIntro>()->clearOptions(names);
+    app_.forms.get<frmIntro>()->clearOptions(frmIntro::Options::Input);
+    bringForward<frmIntro>();
 }
 
 void AppNavigation::leaveConsoleHome()
@@ -67,11 +68,8 @@ void AppNavigation::leaveConsoleHome()
 void AppNavigation::goHome()
 {
     app_.forms.get<frmInput>()->resetCounts();
-    frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(chooserLoadOptions());
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
+    app_.forms.get<frmIntro>()->clearOptions(frmIntro::Options::Load);
+    bringForward<frmIntro>();
 }
 
 bool AppNavigation::mayDropMatrix()
@@ -86,21 +84,29 @@ bool AppNavigation::mayDropMatrix()
         return true;
     if (answer == Dialogs::Button::Yes) {
         app_.forms.get<Form1>()->show();
-        frmSaveFile* save = app_.forms.get<frmSaveFile>();
-        save->show();
-        save->raise();
-        save->activateWindow();
+        bringForward<frmSaveFile>();
     }
     return false;
 }
 
-void AppNavigation::showWindow(const QString& name)
+void AppNavigation::showStartScreen()
 {
-    if (QWidget* window = app_.forms.load(name)) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    bringForward<frmStartup>();
+}
+
+void AppNavigation::showHelp()
+{
+    bringForward<frmHELP>();
+}
+
+void AppNavigation::showAbout()
+{
+    bringForward<frmAbout>();
+}
+
+void AppNavigation::showSaveWindow()
+{
+    bringForward<frmSaveFile>();
 }
 
 void AppNavigation::presentMarkedRecord()

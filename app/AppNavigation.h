@@ -16,15 +16,20 @@ public:
     void setConsoleGridVisible(bool visible) override;
     void focusConsoleGrid() override;
     void showChooser() override;
-    void clearChooserOptions(const QStringList& names) override;
     void leaveConsoleHome() override;
     void goHome() override;
     bool mayDropMatrix() override;
-    void showWindow(const QString& name) override;
+    void showStartScreen() override;
+    void showHelp() override;
+    void showAbout() override;
+    void showSaveWindow() override;
     void presentMarkedRecord() override;
     void printSnapshot(bool cancelRaisesError) override;
 
 private:
+    // Loads the window when needed, shows it and brings it forward.
+    template <class Window> Window* bringForward();
+
     App& app_;
 };
 

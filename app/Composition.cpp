@@ -4,7 +4,6 @@
 #include "console/Form1.h"
 #include "console/frmBook.h"
 #include "core/App.h"
-#include "core/InfoTextHolder.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
 #include "help/frmAbout.h"
@@ -23,6 +22,7 @@
 #include "tools/frmSibrel.h"
 #include "tools/frmSumStat.h"
 #include "tools/frmTestM.h"
+#include "widgets/InfoTextHolder.h"
 
 #include <memory>
 
@@ -31,9 +31,9 @@ namespace tabrix {
 void composeProgram(App& app)
 {
     Forms& forms = app.forms;
-    forms.add<frmLogin>(QStringLiteral("frmLogin"));
-    forms.add<frmStartup>(QStringLiteral("frmStartup"));
-    forms.add<frmIntro>(QStringLiteral("frmIntro"));
+    forms.add<frmLogin>();
+    forms.add<frmStartup>();
+    forms.add<frmIntro>();
     // The windows that only collect an information text for its message box: one class, each
     // registered under its own name with the name of its text box.
     struct Holder {
@@ -54,23 +54,23 @@ void composeProgram(App& app)
             return new InfoTextHolder(QString::fromLatin1(h.window), QString::fromLatin1(h.textBox),
                                       h.richText);
         });
-    forms.add<frmInput>(QStringLiteral("frmInput"));
-    forms.add<frmSaveFile>(QStringLiteral("frmSaveFile"));
-    forms.add<Form1>(QStringLiteral("Form1"));
-    forms.add<frmBook>(QStringLiteral("frmBook"));
-    forms.add<tabrix::frmSumStat>(QStringLiteral("frmSumStat"));
-    forms.add<tabrix::frmRandom>(QStringLiteral("frmRandom"));
-    forms.add<tabrix::frmRndPrimes>(QStringLiteral("frmRndPrimes"));
-    forms.add<tabrix::frmPassKey>(QStringLiteral("frmPassKey"));
-    forms.add<tabrix::frmSibrel>(QStringLiteral("frmSibrel"));
-    forms.add<tabrix::frmTestM>(QStringLiteral("frmTestM"));
-    forms.add<tabrix::frmFisher>(QStringLiteral("frmFisher"));
-    forms.add<tabrix::frmCorrelate>(QStringLiteral("frmCorrelate"));
-    forms.add<tabrix::frmCash>(QStringLiteral("frmCash"));
-    forms.add<tabrix::frmHELP>(QStringLiteral("frmHELP"));
-    forms.add<tabrix::frmAbout>(QStringLiteral("frmAbout"));
-    forms.add<tabrix::frmPresent>(QStringLiteral("frmPresent"));
-    forms.add<tabrix::frmPrint>(QStringLiteral("frmPrint"));
+    forms.add<frmInput>();
+    forms.add<frmSaveFile>();
+    forms.add<Form1>();
+    forms.add<frmBook>();
+    forms.add<frmSumStat>();
+    forms.add<frmRandom>();
+    forms.add<frmRndPrimes>();
+    forms.add<frmPassKey>();
+    forms.add<frmSibrel>();
+    forms.add<frmTestM>();
+    forms.add<frmFisher>();
+    forms.add<frmCorrelate>();
+    forms.add<frmCash>();
+    forms.add<frmHELP>();
+    forms.add<frmAbout>();
+    forms.add<frmPresent>();
+    forms.add<frmPrint>();
     app.setNavigation(std::make_unique<AppNavigation>(app));
 }
 

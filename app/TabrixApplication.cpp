@@ -1,6 +1,6 @@
 #include "app/TabrixApplication.h"
 
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 namespace tabrix {
 

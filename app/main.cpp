@@ -1,7 +1,7 @@
 #include "app/Composition.h"
+#include "app/DriveSeed.h"
 #include "app/TabrixApplication.h"
 #include "core/App.h"
-#include "core/DriveSeed.h"
 #include "platform/DriveMap.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"

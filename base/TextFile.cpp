@@ -194,14 +194,21 @@ std::string decodeCopy(std::string_view bytes)
     return checkUtf8(bytes) ? std::string(bytes) : fromWindows1252(bytes);
 }
 
-std::optional<std::string> read(const QString& path, QString* error)
+Failure readFailure(const QString& reason)
+{
+    return Failure{QStringLiteral("The file could not be read."), reason};
+}
+
+Failure writeFailure(const QString& reason)
+{
+    return Failure{QStringLiteral("The file could not be written."), reason};
+}
+
+Result<std::string> read(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return readFailure(file.errorString());
     std::string bytes;
     if (!file.isSequential()) {
         bytes.resize(static_cast<std::size_t>(file.size()));
@@ -210,30 +217,22 @@ std::optional<std::string> read(const QString& path, QString* error)
     } else {
         bytes = file.readAll().toStdString();
     }
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return readFailure(file.errorString());
     return decode(std::move(bytes));
 }
 
-bool withText(const QString& path, const std::function<void(std::string_view)>& use, QString* error)
+Result<void> withText(const QString& path, const std::function<void(std::string_view)>& use)
 {
-    return withText(
-        path, [&](std::string_view text, const Progress&) { use(text); }, error);
+    return withText(path, [&](std::string_view text, const Progress&) { use(text); });
 }
 
-bool withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use,
-              QString* error)
+Result<void> withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use)
 {
     const Progress none = [](std::size_t) {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return readFailure(file.errorString());
     // A mapping costs a page fault per many pages instead of one per 4 KiB of a copy.
     if (!file.isSequential() && file.size() > 0) {
         if (uchar* map = file.map(0, file.size())) {
@@ -266,27 +265,23 @@ bool withText(const QString& path, const std::function<void(std::string_view, co
                 use(text, none);
             }
             file.unmap(map);
-            return true;
+            return {};
         }
     }
     file.close();
-    std::optional<std::string> text = read(path, error);
+    Result<std::string> text = read(path);
     if (!text)
-        return false;
+        return text.failure();
     use(*text, none);
-    return true;
+    return {};
 }
 
 #if defined(Q_OS_UNIX)
 
-bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly,
-                     ExistingTarget existing)
+Result<void> writeAtomically(const QString& path, const std::string& bytes, bool ownerOnly,
+                             ExistingTarget existing)
 {
-    auto fail = [&](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
+    auto fail = [](const QString& reason) -> Result<void> { return writeFailure(reason); };
     QString target = path;
     struct stat before {};
     const bool exists = ::lstat(QFile::encodeName(path).constData(), &before) == 0;
@@ -348,27 +343,21 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
     if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
         return abandon(errno);
     ::close(fd);
-    return true;
+    return {};
 }
 
 #else
 
-bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly,
-                     ExistingTarget existing)
+Result<void> writeAtomically(const QString& path, const std::string& bytes, bool ownerOnly,
+                             ExistingTarget existing)
 {
     const QFileInfo info(path);
     if (existing == ExistingTarget::RegularFileOnly &&
-        (info.isSymLink() || (info.exists() && !info.isFile()))) {
-        if (error)
-            *error = QStringLiteral("it is not a regular file");
-        return false;
-    }
+        (info.isSymLink() || (info.exists() && !info.isFile())))
+        return writeFailure(QStringLiteral("it is not a regular file"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return writeFailure(file.errorString());
     if (ownerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const char* data = bytes.data();
@@ -377,20 +366,17 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
         errno = 0;
         const qint64 written = file.write(data, left);
         if (written <= 0) {
-            if (error)
-                *error = file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
+            const QString reason =
+                file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
             file.cancelWriting();
-            return false;
+            return writeFailure(reason);
         }
         data += written;
         left -= written;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.commit())
+        return writeFailure(file.errorString());
+    return {};
 }
 
 #endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,22 +19,41 @@ std::string decode(std::string bytes);
 // The same as a new string, leaving the bytes to the caller (who may wipe them).
 std::string decodeCopy(std::string_view bytes);
 
-// The file's text as UTF-8, or nothing with *error set.
-std::optional<std::string> read(const QString& path, QString* error = nullptr);
+// The failures of a read and of a write, with the system's reason.
+Failure readFailure(const QString& reason);
+Failure writeFailure(const QString& reason);
+
+// The file's text as UTF-8, or why it could not be read.
+Result<std::string> read(const QString& path);
 
 // Told how far a reader has come through a text (a byte offset into it): what lies before is not
 // read again, so the pages of a mapped file up to there can go back to the system.
 using Progress = std::function<void(std::size_t offset)>;
 
 // Calls use with the file's text as UTF-8, without a copy when the file is UTF-8 already (the
-// view then lies in a mapping of the file and lives only during the call). False with *error set
-// when the file cannot be read.
-bool withText(const QString& path, const std::function<void(std::string_view)>& use,
-              QString* error = nullptr);
+// view then lies in a mapping of the file and lives only during the call). A failure when the
+// file cannot be read.
+Result<void> withText(const QString& path, const std::function<void(std::string_view)>& use);
 // The same for a reader that goes through the text once, front to back, and tells its progress,
 // so a large file does not stay in memory beside what is read from it.
-bool withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use,
-              QString* error = nullptr);
+Result<void> withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use);
+
+// Reads the file and hands its text to a parser (called as parser(text, progress)): what the
+// parser made, or why the file could not be read or parsed, the reason led by the file's path.
+template <class T, class Parser> Result<T> parseFile(const QString& path, Parser parser)
+{
+    std::optional<Result<T>> parsed;
+    const Result<void> read = withText(path, [&](std::string_view text, const Progress& progress) {
+        parsed.emplace(parser(text, progress));
+    });
+    if (read && parsed && parsed->ok())
+        return std::move(**parsed);
+    Failure failure = !read    ? read.failure()
+                      : parsed ? parsed->failure()
+                               : readFailure(QStringLiteral("nothing was read"));
+    failure.reason = QStringLiteral("%1: %2").arg(path, failure.reason);
+    return failure;
+}
 
 // What a save does with what is already at its path.
 enum class ExistingTarget {
@@ -44,8 +65,8 @@ enum class ExistingTarget {
 // leaves the old file whole. ownerOnly makes the file readable by its owner only. The new file
 // keeps the old one's permissions. Temporary files that earlier saves to the same folder left
 // behind when they were killed (unlocked, untouched for minutes) are removed first.
-bool writeAtomically(const QString& path, const std::string& bytes, QString* error = nullptr,
-                     bool ownerOnly = false, ExistingTarget existing = ExistingTarget::FollowLink);
+Result<void> writeAtomically(const QString& path, const std::string& bytes, bool ownerOnly = false,
+                             ExistingTarget existing = ExistingTarget::FollowLink);
 
 } // namespace TextFile
 

@@ -4,8 +4,8 @@
 #include "base/Matrix.h"
 #include "console/StructureOps.h"
 #include "core/ConsoleDocument.h"
-#include "core/MatrixModel.h"
 #include "files/LoadPlan.h"
+#include "widgets/MatrixModel.h"
 
 #include <QCoreApplication>
 

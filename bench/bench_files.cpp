@@ -94,11 +94,11 @@ bool writeFile(const QString& path, const std::string& bytes)
 int generate(const QString& dir)
 {
     QDir().mkpath(dir);
-    QString error;
-    if (!DatabaseFile::write(dir + "/db.txt", makeGrid(kRecords + 1, kFields + 1), &error) ||
-        !writeFile(dir + "/ascii.txt", delimited(1999, 49)) ||
+    const Result<void> written = DatabaseFile::write(dir + "/db.txt", makeGrid(kRecords + 1, kFields + 1));
+    if (!written || !writeFile(dir + "/ascii.txt", delimited(1999, 49)) ||
         !writeFile(dir + "/excel.csv", delimited(2999, 99))) {
-        std::fprintf(stderr, "cannot write the inputs: %s\n", qPrintable(error));
+        std::fprintf(stderr, "cannot write the inputs: %s\n",
+                     qPrintable(written ? QStringLiteral("a delimited file") : written.failure().reason));
         return 1;
     }
     return 0;
@@ -139,18 +139,17 @@ int runCase(const std::string& which, const QString& file, const QString& out)
         if (!contents)
             return 1;
         const TextTable grid = contents->grid;
-        return run("save-db", file, [&] { return DatabaseFile::write(out, grid); });
+        return run("save-db", file, [&] { return DatabaseFile::write(out, grid).ok(); });
     }
     if (which == "import-ascii")
         return run("import-ascii", file,
-                   [&] { return DelimitedImport::read(file, DelimitedImport::ascii()).has_value(); });
+                   [&] { return DelimitedImport::read(file, DelimitedImport::ascii()).ok(); });
     if (which == "import-excel")
         return run("import-excel", file,
-                   [&] { return DelimitedImport::read(file, DelimitedImport::excelCsv()).has_value(); });
+                   [&] { return DelimitedImport::read(file, DelimitedImport::excelCsv()).ok(); });
     if (which == "access")
         return run("access", file, [&] {
-            QString error;
-            const auto grid = AccessTable::read(file, "Orders", &error);
+            const auto grid = AccessTable::read(file, "Orders");
             return grid && grid->rows() > 1;
         });
     if (which == "access-helper") {
@@ -160,8 +159,7 @@ int runCase(const std::string& which, const QString& file, const QString& out)
         } launcher;
         qputenv("PATH", QByteArray(TABRIX_BINARY_DIR ":") + qgetenv("PATH"));
         return run("access-helper", file, [&] {
-            QString error;
-            const auto grid = tabrix::AccessReader::read(launcher, file, "Orders", &error);
+            const auto grid = tabrix::AccessReader::read(launcher, file, "Orders");
             return grid && grid->rows() > 1;
         });
     }

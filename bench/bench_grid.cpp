@@ -2,7 +2,7 @@
 // printing each step's time and the peak memory. Runs offscreen unless a platform is given.
 
 #include "base/Matrix.h"
-#include "core/MatrixModel.h"
+#include "widgets/MatrixModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/MatrixModel.h"
 #include "core/Navigation.h"
 #include "tests/support/TestApp.h"
+#include "widgets/MatrixModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

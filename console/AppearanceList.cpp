@@ -3,8 +3,8 @@
 #include "console/GridPane.h"
 #include "console/IdentifierOps.h"
 #include "core/App.h"
-#include "core/MatrixModel.h"
 #include "platform/Dialogs.h"
+#include "widgets/MatrixModel.h"
 
 #include <QMouseEvent>
 

@@ -8,16 +8,15 @@
 #include "console/OperationsPanel.h"
 #include "console/SortPanel.h"
 #include "core/App.h"
-#include "core/CentreOnScreen.h"
 #include "core/ConsoleDocument.h"
-#include "core/MatrixModel.h"
 #include "core/Navigation.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "tools/ToolLauncher.h"
 #include "ui_Form1.h"
+#include "widgets/MatrixModel.h"
+#include "widgets/WindowKit.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -37,26 +36,6 @@ void setBackColor(QWidget* widget, BgrColor color)
     widget->setProperty("BackColor", QVariant::fromValue(static_cast<uint>(color)));
 }
 
-struct ToolButton {
-    const char* key;
-    const char* text;
-    QStyle::StandardPixmap picture;
-};
-
-// In toolbar order; no key carries the number 9.
-constexpr ToolButton kToolButtons[] = {
-    {"Save", "Toolbar Description", QStyle::SP_MessageBoxInformation},
-    {"Save1", "Random Sets", QStyle::SP_BrowserReload},
-    {"Save2", "Prime Numbers", QStyle::SP_FileDialogListView},
-    {"Save3", "PassKey", QStyle::SP_DialogApplyButton},
-    {"Save4", "Sibrel - The Forecaster", QStyle::SP_ArrowForward},
-    {"Save5", "Gossett - The Mediator", QStyle::SP_FileDialogDetailedView},
-    {"Save6", " Fisher+Tukey - One Way ANOVA", QStyle::SP_FileDialogContentsView},
-    {"Save7", "Correlation", QStyle::SP_ToolBarHorizontalExtensionButton},
-    {"Save8", "Cashflow Analysis", QStyle::SP_DriveHDIcon},
-    {"Save10", "Summary Statistics", QStyle::SP_FileDialogInfoView},
-};
-
 } // namespace
 
 Form1::Form1(App& app)
@@ -74,7 +53,9 @@ Form1::Form1(App& app)
     wireOperations();
 
     resize(1200, 780);
-    centreOnScreen(*this);
+    // The console stays when the user chose to keep an unsaved matrix.
+    equipWindow(app_, *this,
+                {.exit = [this] { exitClick(); }, .closes = WindowKit::Closes::WhenLeft, .centreOnce = true});
     focusGrid();
 }
 
@@ -150,8 +131,7 @@ void Form1::buildPanels()
     connect(ui_->cmdHome, &QPushButton::clicked, this, &Form1::homeClick);
     connect(ui_->cmdContinue, &QPushButton::clicked, this, &Form1::saveFileClick);
     connect(ui_->Setup, &QAction::triggered, lstGrid_, &tabrix::AppearanceList::showOverGrid);
-    connect(ui_->mnuHELP, &QAction::triggered, this,
-            [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
+    connect(ui_->mnuHELP, &QAction::triggered, this, [this] { app_.navigation().showHelp(); });
 }
 
 void Form1::buildHistoryActions()
@@ -211,7 +191,7 @@ void Form1::buildToolbar()
     // Pictures only; each button's text is its tool tip.
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     addToolBar(Qt::TopToolBarArea, toolbar);
-    for (const ToolButton& b : kToolButtons) {
+    for (const ToolEntry& b : toolbarEntries()) {
         QAction* action = toolbar->addAction(style()->standardIcon(b.picture), QString::fromLatin1(b.text));
         const QString key = QString::fromLatin1(b.key);
         action->setObjectName(key);
@@ -284,7 +264,6 @@ void Form1::exitClick()
     // Nothing is saved on the way out; no file stays open between handlers.
     if (!app_.navigation().mayDropMatrix())
         return;
-    exiting_ = true;
     app_.forms.unload<Form1>();
     app_.services.session.endProgram();
 }
@@ -293,7 +272,6 @@ void Form1::homeClick()
 {
     if (!app_.navigation().mayDropMatrix())
         return;
-    exiting_ = true;
     app_.navigation().leaveConsoleHome();
 }
 
@@ -303,20 +281,9 @@ void Form1::saveFileClick()
         QStringLiteral("Press Yes to accept and store data,"), QStringLiteral("Continue"),
         Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
     if (answer == Dialogs::Button::Yes)
-        app_.navigation().showWindow(QStringLiteral("frmSaveFile"));
+        app_.navigation().showSaveWindow();
     else
         show();
-}
-
-void Form1::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what "Exit" does; the window stays when the user chose to.
-    if (!exiting_)
-        exitClick();
-    if (exiting_)
-        event->accept();
-    else
-        event->ignore();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)

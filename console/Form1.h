@@ -55,7 +55,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -102,7 +101,6 @@ private:
     tabrix::FindPanel* findPanel_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
-    bool exiting_ = false;
 };
 
 } // namespace tabrix

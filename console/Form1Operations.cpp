@@ -12,13 +12,13 @@
 #include "console/SortPanel.h"
 #include "console/frmBook.h"
 #include "core/App.h"
-#include "core/FailureBoundary.h"
 #include "core/Navigation.h"
-#include "core/PrintWindow.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
 #include "ui_Form1.h"
+#include "widgets/FailureBoundary.h"
+#include "widgets/PrintWindow.h"
 
 namespace tabrix {
 

@@ -9,7 +9,7 @@
 
 #include "console/ConsoleGridDelegate.h"
 #include "core/App.h"
-#include "core/MatrixModel.h"
+#include "widgets/MatrixModel.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -5,10 +5,10 @@
 #include "console/MarkOps.h"
 #include "console/StructureOps.h"
 #include "core/App.h"
-#include "core/FailureBoundary.h"
-#include "core/OptionButton.h"
 #include "platform/BusyCursor.h"
 #include "ui_OperationsPanel.h"
+#include "widgets/FailureBoundary.h"
+#include "widgets/OptionButton.h"
 
 namespace tabrix {
 

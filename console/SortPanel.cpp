@@ -3,11 +3,11 @@
 #include "base/Matrix.h"
 #include "console/KeyListModel.h"
 #include "core/App.h"
-#include "core/OptionButton.h"
-#include "core/WholeEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "query/SortOrder.h"
+#include "widgets/OptionButton.h"
+#include "widgets/WholeEntries.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

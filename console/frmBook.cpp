@@ -2,10 +2,10 @@
 
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
 #include "ui_frmBook.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/WindowKit.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -16,6 +16,8 @@ namespace tabrix {
 frmBook::frmBook(App& app) : app_(app), ui_(std::make_unique<Ui::frmBook>())
 {
     ui_->setupUi(this);
+    // The title bar's close returns to the console as "Return" does; the window stays loaded.
+    equipWindow(app_, *this, {.exit = [this] { returnClick(); }});
     // The grid over the bookmark's own matrix takes the place (and the name) of the form's view.
     book_ = MatrixGrid::replace(ui_->Book);
     ui_->Book = book_->view();
@@ -48,13 +50,6 @@ void frmBook::returnClick()
     console->raise();
     console->activateWindow();
     console->focusGrid();
-}
-
-void frmBook::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close returns to the console as "Return" does; the window stays loaded.
-    event->accept();
-    returnClick();
 }
 
 } // namespace tabrix

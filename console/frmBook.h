@@ -28,9 +28,6 @@ public:
     void showCells(const TextTable& cells, int rows, int cols);
     QTableView* grid() const;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void returnClick();
 

@@ -6,7 +6,9 @@
 
 namespace tabrix {
 
-App::App(Services services) : services(services), document_(std::make_unique<ConsoleDocument>()), forms(*this)
+App::App(Services services)
+    : services(services), document_(std::make_unique<ConsoleDocument>()),
+      forms(*this, [this](const QString& name) { windowUnloaded(name); })
 {
 }
 

@@ -5,19 +5,11 @@
 #include "base/TextTable.h"
 #include "core/ConsoleState.h"
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tabrix {
-
-// Why a load did not land: the reason the user is shown beside the load's own message. Every
-// load (database text file, delimited text, Access table, keyboard entry) reports this one way.
-struct LoadError {
-    QString reason;
-};
 
 // Everything a load puts into the console document, prepared in full before any of it replaces
 // what is there (read, prepare, commit): a load that runs out of memory on the way leaves the

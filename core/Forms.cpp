@@ -1,6 +1,6 @@
 #include "core/Forms.h"
 
-#include "core/App.h"
+#include <stdexcept>
 
 namespace tabrix {
 
@@ -26,6 +26,13 @@ QWidget* Forms::load(const QString& name)
     return form;
 }
 
+QWidget* Forms::loadRegistered(const QString& name)
+{
+    if (!isRegistered(name))
+        throw std::logic_error("the window " + name.toStdString() + " is not registered");
+    return load(name);
+}
+
 void Forms::keep(const QString& name, QWidget* form)
 {
     form->setObjectName(name);
@@ -45,7 +52,7 @@ void Forms::unload(const QString& name)
         return;
     QPointer<QWidget> w = it->second;
     loaded_.erase(it);
-    app_.windowUnloaded(name);
+    unloaded_(name);
     if (w) {
         w->hide();
         // A window may unload itself from its own handler: destroy it once that handler is done.
@@ -58,7 +65,7 @@ void Forms::unloadAll()
     auto loaded = std::move(loaded_);
     loaded_.clear();
     for (auto& [name, w] : loaded) {
-        app_.windowUnloaded(name);
+        unloaded_(name);
         if (w)
             delete w.data();
     }

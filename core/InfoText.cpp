@@ -27,11 +27,11 @@ Text assemble(std::string_view fileText)
     return text;
 }
 
-std::optional<Text> read(const DriveMap& drive, const QString& windowsPath, QString* error)
+Result<Text> read(const DriveMap& drive, const QString& windowsPath)
 {
-    const std::optional<std::string> fileText = TextFile::read(drive.toLocal(windowsPath), error);
+    const Result<std::string> fileText = TextFile::read(drive.toLocal(windowsPath));
     if (!fileText)
-        return std::nullopt;
+        return Failure{failureMessage(windowsPath, fileText.failure().reason), fileText.failure().reason};
     return assemble(*fileText);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -28,8 +30,8 @@ Text assemble(std::string_view fileText);
 
 // Reads and assembles the file at a Windows path on drive C ("c:\VORN\Text\TabrixInf.txt", or
 // "\VORN\Text\Disclaim.txt" on the current drive); the file may be UTF-8 or Windows-1252.
-// Nothing, with *error set to the reason, when the file cannot be read.
-std::optional<Text> read(const DriveMap& drive, const QString& windowsPath, QString* error = nullptr);
+// A failure, its message the failure message below, when the file cannot be read.
+Result<Text> read(const DriveMap& drive, const QString& windowsPath);
 
 // "The help text FILE could not be read: REASON."
 QString failureMessage(const QString& windowsPath, const QString& reason);

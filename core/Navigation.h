@@ -1,20 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
 namespace tabrix {
-
-// The chooser's four input options that every way back to it clears.
-inline QStringList chooserInputOptions()
-{
-    return {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
-            QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
-}
-// Every option of the chooser that starts a load.
-inline QStringList chooserLoadOptions()
-{
-    return chooserInputOptions() << QStringLiteral("optdBaseIn");
-}
 
 // The ways between the subsystems' windows. A window that leads to another subsystem's window
 // goes through here; the program's composition (app/) gives the one implementation, which is the
@@ -35,8 +21,6 @@ public:
 
     // The input-format chooser, shown, with the input options every "Home" clears unselected.
     virtual void showChooser() = 0;
-    // Sets the chooser's named options to unselected when the chooser is loaded.
-    virtual void clearChooserOptions(const QStringList& names) = 0;
 
     // The console's "Home": the console unloads, the keyboard window's counts are cleared and the
     // chooser is shown.
@@ -50,8 +34,12 @@ public:
     // "Cancel" stays. True when the caller may go on, and always when nothing would be lost.
     virtual bool mayDropMatrix() = 0;
 
-    // Loads (when needed) and shows a registered window by name, brought forward.
-    virtual void showWindow(const QString& name) = 0;
+    // Each loaded when needed, shown and brought forward.
+    virtual void showStartScreen() = 0;
+    virtual void showHelp() = 0;
+    virtual void showAbout() = 0;
+    // The save window, over the console.
+    virtual void showSaveWindow() = 0;
 
     // SHOW: the record presentation of the marked record, or the message that nothing is marked.
     virtual void presentMarkedRecord() = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -24,11 +25,11 @@ struct Limits {
 };
 
 // The table as AccessTable::read gives it, read by the helper program through the launcher.
-// Nothing with *error naming the file and the reason otherwise: the helper's own reason, "the
+// A failure whose reason names the file otherwise: the helper's own reason, "the
 // database is damaged" when it failed, ran out of memory or sent garbage, "took longer than N s"
 // when it was stopped at the time limit.
-std::optional<TextTable> read(Launcher& launcher, const QString& databasePath, const std::string& tableName,
-                              QString* error = nullptr, const Limits& limits = Limits());
+Result<TextTable> read(Launcher& launcher, const QString& databasePath, const std::string& tableName,
+                       const Limits& limits = Limits());
 
 } // namespace AccessReader
 

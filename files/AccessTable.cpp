@@ -44,11 +44,10 @@ struct TableFreer {
     void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
 };
 
-std::optional<TextTable> fail(QString* error, const QString& path, const QString& reason)
+Failure fail(const QString& path, const QString& reason)
 {
-    if (error)
-        *error = QStringLiteral("%1: %2").arg(path, reason);
-    return std::nullopt;
+    return Failure{QStringLiteral("The Access table could not be read."),
+                   QStringLiteral("%1: %2").arg(path, reason)};
 }
 
 } // namespace
@@ -84,34 +83,33 @@ std::string formatDate(double value)
     return text;
 }
 
-std::optional<TextTable> read(const QString& databasePath, const std::string& tableName, QString* error)
+Result<TextTable> read(const QString& databasePath, const std::string& tableName)
 {
     const QFileInfo info(databasePath);
     if (!info.exists())
-        return fail(error, databasePath, QStringLiteral("no such file"));
+        return fail(databasePath, QStringLiteral("no such file"));
     if (!info.isFile() || !info.isReadable())
-        return fail(error, databasePath, QStringLiteral("the file cannot be read"));
+        return fail(databasePath, QStringLiteral("the file cannot be read"));
 
     const QByteArray name = QFile::encodeName(databasePath);
     std::unique_ptr<MdbHandle, MdbCloser> mdb(mdb_open(name.constData(), MDB_NOFLAGS));
     if (!mdb)
-        return fail(error, databasePath, QStringLiteral("not an Access database"));
+        return fail(databasePath, QStringLiteral("not an Access database"));
     mdb_set_bind_size(mdb.get(), kBindSize);
 
     std::string table = tableName;
     std::unique_ptr<MdbTableDef, TableFreer> def(mdb_read_table_by_name(mdb.get(), table.data(), MDB_TABLE));
     if (!def)
-        return fail(error, databasePath,
-                    QStringLiteral("no table \"%1\"").arg(QString::fromStdString(tableName)));
+        return fail(databasePath, QStringLiteral("no table \"%1\"").arg(QString::fromStdString(tableName)));
     if (!mdb_read_columns(def.get()) || mdb_rewind_table(def.get()) != 0)
-        return fail(error, databasePath,
+        return fail(databasePath,
                     QStringLiteral("the table \"%1\" cannot be read").arg(QString::fromStdString(tableName)));
 
     // Counts stored in the file are only claims: nothing is allocated from them beyond what an
     // Access table can hold, and a count that disagrees with the rows read is damage.
     const QString damaged = QStringLiteral("the database is damaged");
     if (def->num_cols > kMaxColumns || def->columns == nullptr || def->columns->len != def->num_cols)
-        return fail(error, databasePath, damaged);
+        return fail(databasePath, damaged);
     const int fields = static_cast<int>(def->num_cols);
     std::vector<MdbColumn*> columns(fields);
     std::vector<std::vector<char>> buffers(fields, std::vector<char>(kBindSize));
@@ -129,7 +127,7 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
     while (mdb_fetch_row(def.get())) {
         ++row;
         if (row > static_cast<long long>(def->num_rows))
-            return fail(error, databasePath, damaged);
+            return fail(databasePath, damaged);
         if (row >= grid.rows())
             grid.resize(grid.rows() * 2, grid.cols());
         for (int c = 0; c < fields; ++c) {
@@ -150,7 +148,7 @@ std::optional<TextTable> read(const QString& databasePath, const std::string& ta
         }
     }
     if (row != static_cast<long long>(def->num_rows))
-        return fail(error, databasePath, damaged);
+        return fail(databasePath, damaged);
     grid.resize(static_cast<int>(row) + 1, grid.cols());
     return grid;
 }

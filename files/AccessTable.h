@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -17,10 +18,8 @@ namespace tabrix {
 // numbers are their plain decimal text; pictures and binary fields, and null values, are empty.
 namespace AccessTable {
 
-// Nothing with *error naming the file and the reason when the database or the table cannot be
-// read.
-std::optional<TextTable> read(const QString& databasePath, const std::string& tableName,
-                              QString* error = nullptr);
+// A failure whose reason names the file when the database or the table cannot be read.
+Result<TextTable> read(const QString& databasePath, const std::string& tableName);
 
 // The text of an Access date value (days since 1899-12-30, the fraction the time of day).
 std::string formatDate(double value);

@@ -36,9 +36,9 @@ std::optional<Cell> firstAmbiguousCell(const TextTable& grid)
     return std::nullopt;
 }
 
-bool write(const QString& path, const TextTable& grid, QString* error)
+Result<void> write(const QString& path, const TextTable& grid)
 {
-    return TextFile::writeAtomically(path, format(grid), error);
+    return TextFile::writeAtomically(path, format(grid));
 }
 
 } // namespace CsvExport

@@ -13,29 +13,27 @@ namespace tabrix {
 
 namespace {
 
-bool fail(std::string* error, std::string reason)
+Failure fail(const std::string& reason)
 {
-    if (error)
-        *error = std::move(reason);
-    return false;
+    return Failure{QStringLiteral("The file is not a database text file."), QString::fromStdString(reason)};
 }
 
 // Every item takes at least one byte (an empty item still needs its line end or comma), so the
 // counts are checked against the size of the text before anything is allocated for them.
-bool countsFit(long long records, long long fields, std::size_t bytes, std::string* error)
+Result<void> countsFit(long long records, long long fields, std::size_t bytes)
 {
     if (records < 0 || fields < 0)
-        return fail(error, "a negative record or field count");
+        return fail("a negative record or field count");
     const auto limit = static_cast<unsigned long long>(bytes);
     const auto r = static_cast<unsigned long long>(records);
     const auto f = static_cast<unsigned long long>(fields);
     if (r >= INT_MAX || f >= INT_MAX || r > limit || f > limit)
-        return fail(error, "more records or fields than the file can hold");
+        return fail("more records or fields than the file can hold");
     if (f != 0 && r > limit / f)
-        return fail(error, "more values than the file can hold");
+        return fail("more values than the file can hold");
     if (r + f + r * f > limit)
-        return fail(error, "more items than the file can hold");
-    return true;
+        return fail("more items than the file can hold");
+    return {};
 }
 
 std::string notEnoughMemory(long long records, long long fields)
@@ -44,20 +42,14 @@ std::string notEnoughMemory(long long records, long long fields)
            " fields";
 }
 
-long long readCount(ItemReader& reader, const char* what, std::string* error, bool* ok)
+Result<long long> readCount(ItemReader& reader, const char* what)
 {
-    if (reader.atEnd()) {
-        *ok = false;
-        fail(error, std::string("the file ends before the ") + what + " count");
-        return 0;
-    }
+    if (reader.atEnd())
+        return fail(std::string("the file ends before the ") + what + " count");
     try {
-        *ok = true;
         return reader.readWholeNumber();
     } catch (const ItemError&) {
-        *ok = false;
-        fail(error, std::string("the ") + what + " count is not a whole number");
-        return 0;
+        return fail(std::string("the ") + what + " count is not a whole number");
     }
 }
 
@@ -89,22 +81,25 @@ std::string format(const TextTable& grid)
     return writer.take();
 }
 
-bool write(const QString& path, const TextTable& grid, QString* error)
+Result<void> write(const QString& path, const TextTable& grid)
 {
-    return TextFile::writeAtomically(path, format(grid), error);
+    return TextFile::writeAtomically(path, format(grid));
 }
 
-std::optional<Contents> parse(std::string_view text, std::string* error, const TextFile::Progress& progress)
+Result<Contents> parse(std::string_view text, const TextFile::Progress& progress)
 {
     const std::size_t bytes = text.size();
     ItemReader reader = ItemReader::borrowing(text);
-    bool ok = false;
-    const long long records = readCount(reader, "record", error, &ok);
-    if (!ok)
-        return std::nullopt;
-    const long long fields = readCount(reader, "field", error, &ok);
-    if (!ok || !countsFit(records, fields, bytes, error))
-        return std::nullopt;
+    const Result<long long> counted = readCount(reader, "record");
+    if (!counted)
+        return counted.failure();
+    const long long records = *counted;
+    const Result<long long> fieldCount = readCount(reader, "field");
+    if (!fieldCount)
+        return fieldCount.failure();
+    const long long fields = *fieldCount;
+    if (Result<void> fit = countsFit(records, fields, bytes); !fit)
+        return fit.failure();
 
     Contents contents;
     contents.records = static_cast<int>(records);
@@ -134,42 +129,24 @@ std::optional<Contents> parse(std::string_view text, std::string* error, const T
             for (int j = 1; j <= contents.fields; ++j)
                 grid(i, j) = nextText();
     } catch (const ItemError&) {
-        fail(error, std::string("the file ends before all ") + part + " were read");
-        return std::nullopt;
+        return fail(std::string("the file ends before all ") + part + " were read");
     } catch (const std::bad_alloc&) {
-        fail(error, notEnoughMemory(records, fields));
-        return std::nullopt;
+        return fail(notEnoughMemory(records, fields));
     } catch (const std::length_error&) {
-        fail(error, notEnoughMemory(records, fields));
-        return std::nullopt;
+        return fail(notEnoughMemory(records, fields));
     }
     return contents;
 }
 
-std::optional<Contents> read(const QString& path, QString* error)
+Result<Contents> read(const QString& path)
 {
-    QString why;
-    std::string reason;
-    std::optional<Contents> contents;
-    bool read = false;
     try {
-        read = TextFile::withText(
-            path,
-            [&](std::string_view text, const TextFile::Progress& progress) {
-                contents = parse(text, &reason, progress);
-            },
-            &why);
+        return TextFile::parseFile<Contents>(path, parse);
     } catch (const std::bad_alloc&) {
-        why = QStringLiteral("not enough memory to read it");
+        Failure failure = TextFile::readFailure(QStringLiteral("not enough memory to read it"));
+        failure.reason = QStringLiteral("%1: %2").arg(path, failure.reason);
+        return failure;
     }
-    if (!read) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, why);
-        return std::nullopt;
-    }
-    if (!contents && error)
-        *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason));
-    return contents;
 }
 
 } // namespace DatabaseFile

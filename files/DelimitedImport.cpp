@@ -8,11 +8,9 @@ namespace tabrix {
 
 namespace {
 
-bool fail(std::string* error, std::string reason)
+Failure fail(const std::string& reason)
 {
-    if (error)
-        *error = std::move(reason);
-    return false;
+    return Failure{QStringLiteral("The file does not fit the import."), QString::fromStdString(reason)};
 }
 
 // Characters that end, or are left out of, a run of item text.
@@ -27,8 +25,7 @@ struct Shape {
 };
 
 // First pass: the grid's size, and the limits checked before anything is allocated.
-bool measure(std::string_view text, const DelimitedImport::Settings& settings, Shape* shape,
-             std::string* error)
+Result<Shape> measure(std::string_view text, const DelimitedImport::Settings& settings)
 {
     long long lineEnds = 0;
     int commas = 0;         // on the current line
@@ -38,17 +35,16 @@ bool measure(std::string_view text, const DelimitedImport::Settings& settings, S
         switch (c) {
         case ',':
             if (++commas >= settings.parseCols)
-                return fail(error, "line " + std::to_string(lineEnds + 1) + " holds " +
-                                       std::to_string(settings.parseCols) + " commas or more; at most " +
-                                       std::to_string(settings.parseCols - 1) + " fit");
+                return fail("line " + std::to_string(lineEnds + 1) + " holds " +
+                            std::to_string(settings.parseCols) + " commas or more; at most " +
+                            std::to_string(settings.parseCols - 1) + " fit");
             textAfter = false;
             break;
         case '\n':
             widest = std::max(widest, commas + (textAfter ? 1 : 0));
             if (++lineEnds >= settings.parseRows)
-                return fail(error, "the file holds " + std::to_string(settings.parseRows) +
-                                       " line ends or more; at most " +
-                                       std::to_string(settings.parseRows - 1) + " fit");
+                return fail("the file holds " + std::to_string(settings.parseRows) +
+                            " line ends or more; at most " + std::to_string(settings.parseRows - 1) + " fit");
             commas = 0;
             textAfter = false;
             break;
@@ -59,9 +55,10 @@ bool measure(std::string_view text, const DelimitedImport::Settings& settings, S
     }
     const bool openLine = commas > 0 || textAfter; // a last line without its line end
     widest = std::max(widest, commas + (textAfter ? 1 : 0));
-    shape->rows = std::max<int>(1, static_cast<int>(lineEnds) + (openLine ? 1 : 0));
-    shape->cols = std::max(1, widest);
-    return true;
+    Shape shape;
+    shape.rows = std::max<int>(1, static_cast<int>(lineEnds) + (openLine ? 1 : 0));
+    shape.cols = std::max(1, widest);
+    return shape;
 }
 
 } // namespace
@@ -84,11 +81,12 @@ Settings excelCsv()
     return s;
 }
 
-std::optional<TextTable> parse(std::string_view text, const Settings& settings, std::string* error)
+Result<TextTable> parse(std::string_view text, const Settings& settings)
 {
-    Shape shape;
-    if (!measure(text, settings, &shape, error))
-        return std::nullopt;
+    const Result<Shape> measured = measure(text, settings);
+    if (!measured)
+        return measured.failure();
+    const Shape shape = *measured;
 
     TextTable grid(shape.rows, shape.cols);
     int row = 0;
@@ -126,20 +124,11 @@ std::optional<TextTable> parse(std::string_view text, const Settings& settings, 
     return grid;
 }
 
-std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error)
+Result<TextTable> read(const QString& path, const Settings& settings)
 {
-    QString why;
-    std::string reason;
-    std::optional<TextTable> grid;
-    if (!TextFile::withText(
-            path, [&](std::string_view text) { grid = parse(text, settings, &reason); }, &why)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, why);
-        return std::nullopt;
-    }
-    if (!grid && error)
-        *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reason));
-    return grid;
+    return TextFile::parseFile<TextTable>(
+        path,
+        [&settings](std::string_view text, const TextFile::Progress&) { return parse(text, settings); });
 }
 
 } // namespace DelimitedImport

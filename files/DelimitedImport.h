@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -31,12 +32,12 @@ Settings ascii();
 Settings excelCsv();
 
 // Rows = lines, Cols = items of the widest line (at least 1 x 1). Row 0 holds the corner and the
-// field names, column 0 the record identifiers. Nothing with *error set when a limit is passed.
-std::optional<TextTable> parse(std::string_view text, const Settings& settings, std::string* error = nullptr);
+// field names, column 0 the record identifiers. A failure when a limit is passed.
+Result<TextTable> parse(std::string_view text, const Settings& settings);
 
-// Reads and decodes (UTF-8, else Windows-1252) the file, then parses it; *error names the file
-// and the reason.
-std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error = nullptr);
+// Reads and decodes (UTF-8, else Windows-1252) the file, then parses it; a failure's reason names
+// the file.
+Result<TextTable> read(const QString& path, const Settings& settings);
 
 } // namespace DelimitedImport
 

@@ -10,9 +10,10 @@
 
 namespace tabrix {
 
-QString outOfMemory(const QString& path)
+Failure outOfMemory(const QString& path)
 {
-    return QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path);
+    return Failure{QStringLiteral("There is not enough memory to load the file."),
+                   QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path)};
 }
 
 std::optional<DocumentLoad> prepareDatabaseLoad(DatabaseFile::Contents contents, const std::string& corner)
@@ -109,51 +110,49 @@ DocumentLoad prepareAccessLoad(const TextTable& source)
     return l;
 }
 
-LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner)
+Result<DocumentLoad> readDatabaseLoad(const QString& path, const std::string& corner)
 {
-    QString error;
-    std::optional<DatabaseFile::Contents> contents = DatabaseFile::read(path, &error);
+    Result<DatabaseFile::Contents> contents = DatabaseFile::read(path);
     if (!contents)
-        return LoadError{error};
+        return contents.failure();
     std::optional<DocumentLoad> load = prepareDatabaseLoad(std::move(*contents), corner);
     if (!load)
-        return LoadError{outOfMemory(path)};
+        return outOfMemory(path);
     return std::move(*load);
 }
 
-LoadAttempt readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings, int fixedRows,
-                              int fixedCols)
+Result<DocumentLoad> readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings,
+                                       int fixedRows, int fixedCols)
 {
-    QString error;
     try {
-        std::optional<TextTable> table = DelimitedImport::read(path, settings, &error);
+        Result<TextTable> table = DelimitedImport::read(path, settings);
         if (!table)
-            return LoadError{error};
+            return table.failure();
         return prepareDelimitedLoad(std::move(*table), fixedRows, fixedCols);
     } catch (const std::bad_alloc&) {
-        return LoadError{outOfMemory(path)};
+        return outOfMemory(path);
     }
 }
 
-bool saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format, QString* error)
+Result<void> saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format)
 {
     const TextTable& grid = document.matrix.table();
     // Both writers replace the file only once everything is written: a failure keeps the old one.
-    const bool written = format == SaveFormat::Database ? DatabaseFile::write(path, grid, error)
-                                                        : CsvExport::write(path, grid, error);
+    Result<void> written =
+        format == SaveFormat::Database ? DatabaseFile::write(path, grid) : CsvExport::write(path, grid);
     if (written)
         document.markSaved();
     return written;
 }
 
-std::optional<LoadError> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path)
+Result<void> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path)
 {
     try {
         document.load(std::move(load));
     } catch (const std::bad_alloc&) {
-        return LoadError{outOfMemory(path)};
+        return outOfMemory(path);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tabrix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Result.h"
 #include "base/TextTable.h"
 #include "core/DocumentLoad.h"
 #include "files/DatabaseFile.h"
@@ -9,7 +10,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace tabrix {
 
@@ -34,22 +34,20 @@ DocumentLoad prepareDelimitedLoad(TextTable table, int fixedRows, int fixedCols)
 DocumentLoad prepareAccessLoad(const TextTable& source);
 
 // Read and prepare in one: the load, or why there is none (the reason names the file).
-using LoadAttempt = std::variant<DocumentLoad, LoadError>;
-LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner);
-LoadAttempt readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings, int fixedRows,
-                              int fixedCols);
+Result<DocumentLoad> readDatabaseLoad(const QString& path, const std::string& corner);
+Result<DocumentLoad> readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings,
+                                       int fixedRows, int fixedCols);
 
 // Commit: the document takes the load and starts a fresh history, or, when its views run out of
 // memory on the way, stays as it was and says why.
-std::optional<LoadError> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path);
+Result<void> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path);
 
 // Saves the document's matrix as a database text file or a comma-separated file; a success marks
 // the matrix saved (the unsaved-changes flag clears and follows the history from here).
 enum class SaveFormat { Database, CommaSeparated };
-bool saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format,
-                  QString* error = nullptr);
+Result<void> saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format);
 
-// The message of a load that ran out of memory.
-QString outOfMemory(const QString& path);
+// The failure of a load that ran out of memory.
+Failure outOfMemory(const QString& path);
 
 } // namespace tabrix

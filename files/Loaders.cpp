@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <new>
 #include <utility>
-#include <variant>
 
 namespace tabrix {
 
@@ -30,16 +29,6 @@ const QString kAccessDatabase = QStringLiteral("C:\\VORN\\Test\\NWIND.MDB");
 const std::string kAccessTable = "Orders";
 constexpr int kEmptySourceSize = 50; // the hidden grid's design size
 const TextTable kEmptySource(kEmptySourceSize, kEmptySourceSize);
-
-void clearChooserOptions(App& app, const QStringList& names)
-{
-    app.navigation().clearChooserOptions(names);
-}
-
-void unloadChooser(App& app)
-{
-    app.forms.unload(QStringLiteral("frmIntro"));
-}
 
 Dialogs::FileRequest inputFileRequest(App& app, const QString& pattern)
 {
@@ -61,12 +50,9 @@ DelimitedEntry delimitedEntry(DelimitedOption option)
         e.pattern = QStringLiteral("*.txt");
         e.fixedRows = 1;
         e.fixedCols = 1;
-        e.clearedOnFailure = chooserInputOptions();
     } else {
         e.parse = DelimitedImport::excelCsv();
         e.pattern = QStringLiteral("*.csv");
-        e.clearedOnSuccess = chooserLoadOptions();
-        e.clearedOnFailure = e.clearedOnSuccess;
     }
     return e;
 }
@@ -82,77 +68,63 @@ void openKeyboardWindow(App& app)
     window->activateWindow();
 }
 
-void loadDatabaseFile(App& app)
+bool loadDatabaseFile(App& app)
 {
-    if (!app.navigation().mayDropMatrix()) {
-        clearChooserOptions(app, chooserInputOptions());
-        return;
-    }
+    if (!app.navigation().mayDropMatrix())
+        return false;
     ConsoleDocument& document = app.document();
     ConsoleState& s = document.state;
     const std::optional<QString> path =
         app.services.dialogs.openFile(inputFileRequest(app, QStringLiteral("*.txt")));
 
-    std::optional<LoadError> error;
+    // No file chosen is a failure with nothing more to say.
+    Result<void> loaded = Failure{};
     if (path) {
         s.Loading = true;
         app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
-        LoadAttempt attempt = readDatabaseLoad(*path, document.matrix.cell(0, 0));
-        if (auto* load = std::get_if<DocumentLoad>(&attempt))
-            error = commitLoad(document, std::move(*load), *path);
-        else
-            error = std::get<LoadError>(attempt);
-    } else {
-        error = LoadError{};
+        Result<DocumentLoad> load = readDatabaseLoad(*path, document.matrix.cell(0, 0));
+        loaded = load ? commitLoad(document, std::move(*load), *path) : Result<void>(load.failure());
     }
-    if (error) {
-        app.services.dialogs.messageWithDetails(QStringLiteral("Input file not prepared for Tabrix"),
-                                                QStringLiteral("Unrecoverable Error"),
-                                                Dialogs::Icon::Critical, Dialogs::Buttons::OK, error->reason);
+    if (!loaded) {
+        app.services.dialogs.messageWithDetails(
+            QStringLiteral("Input file not prepared for Tabrix"), QStringLiteral("Unrecoverable Error"),
+            Dialogs::Icon::Critical, Dialogs::Buttons::OK, loaded.failure().reason);
         if (path)
             app.navigation().setConsoleGridVisible(true);
         s.Loading = false;
         // Nothing else is on screen on this road: the chooser stays so the user can go on.
         app.navigation().showChooser();
-        return;
+        return false;
     }
     app.navigation().showConsole();
     s.Loading = false;
-    unloadChooser(app);
+    return true;
 }
 
-void importDelimited(App& app, DelimitedOption option)
+bool importDelimited(App& app, DelimitedOption option)
 {
     const DelimitedEntry settings = delimitedEntry(option);
-    if (!app.navigation().mayDropMatrix()) {
-        clearChooserOptions(app, settings.clearedOnFailure);
-        return;
-    }
+    if (!app.navigation().mayDropMatrix())
+        return false;
     const std::optional<QString> path =
         app.services.dialogs.openFile(inputFileRequest(app, settings.pattern));
 
-    std::optional<LoadError> error;
+    Result<void> loaded = Failure{};
     if (path) {
         BusyCursor::Scope busy(app.services.busy);
-        LoadAttempt attempt =
+        Result<DocumentLoad> load =
             readDelimitedLoad(*path, settings.parse, settings.fixedRows, settings.fixedCols);
-        if (auto* load = std::get_if<DocumentLoad>(&attempt))
-            error = commitLoad(app.document(), std::move(*load), *path);
-        else
-            error = std::get<LoadError>(attempt);
-    } else {
-        error = LoadError{};
+        loaded = load ? commitLoad(app.document(), std::move(*load), *path) : Result<void>(load.failure());
     }
-    if (error) {
+    if (!loaded) {
         app.services.dialogs.messageWithDetails(QStringLiteral(" Input ASCII File Error"),
                                                 QStringLiteral("Ascii file error"), Dialogs::Icon::None,
-                                                Dialogs::Buttons::OK, error->reason);
-        clearChooserOptions(app, settings.clearedOnFailure);
-        return;
+                                                Dialogs::Buttons::OK, loaded.failure().reason);
+        return false;
     }
     app.navigation().showConsole();
-    clearChooserOptions(app, settings.clearedOnSuccess);
+    return true;
 }
 
 QString testFolder(App& app)
@@ -162,15 +134,14 @@ QString testFolder(App& app)
 
 std::optional<TextTable> readAccessSource(App& app)
 {
-    QString error;
     const QString local = app.services.drive.toLocal(kAccessDatabase);
     // Nothing ships the database: its absence is no error until the user asks for it.
     if (!QFileInfo::exists(local))
         return std::nullopt;
-    std::optional<TextTable> table =
-        tabrix::AccessReader::read(app.services.launcher, local, kAccessTable, &error);
+    Result<TextTable> table = tabrix::AccessReader::read(app.services.launcher, local, kAccessTable);
     if (table && table->rows() >= 1 && table->cols() >= 1)
         return std::move(*table);
+    QString error = table ? QString() : table.failure().reason;
     // The user knows the database by its drive-C name, already in the message: give only the reason.
     const QString prefix = local + QStringLiteral(": ");
     if (error.startsWith(prefix))
@@ -184,12 +155,10 @@ std::optional<TextTable> readAccessSource(App& app)
     return TextTable(kEmptySourceSize, kEmptySourceSize);
 }
 
-void importAccess(App& app, const std::optional<TextTable>& read)
+bool importAccess(App& app, const std::optional<TextTable>& read)
 {
-    if (!app.navigation().mayDropMatrix()) {
-        clearChooserOptions(app, {QStringLiteral("optAccessIn")});
-        return;
-    }
+    if (!app.navigation().mayDropMatrix())
+        return false;
     if (!read) {
         const QString folder = QFileInfo(app.services.drive.toLocal(kAccessDatabase)).path();
         app.services.dialogs.message(
@@ -202,14 +171,15 @@ void importAccess(App& app, const std::optional<TextTable>& read)
     DocumentLoad load = prepareAccessLoad(source);
     // Keyboard entry's counter ends where the names' loop left it.
     app.state.WorkCount = *load.loadedFields - 1;
-    if (const std::optional<LoadError> error =
-            commitLoad(app.document(), std::move(load), QString::fromStdString(kAccessTable))) {
-        app.services.dialogs.message(error->reason, QStringLiteral("MS Access MDB File"),
+    if (const Result<void> committed =
+            commitLoad(app.document(), std::move(load), QString::fromStdString(kAccessTable));
+        !committed) {
+        app.services.dialogs.message(committed.failure().reason, QStringLiteral("MS Access MDB File"),
                                      Dialogs::Icon::Exclamation);
-        return;
+        return false;
     }
-    unloadChooser(app);
     app.navigation().showConsole();
+    return true;
 }
 
 } // namespace tabrix

@@ -3,8 +3,6 @@
 #include "base/TextTable.h"
 #include "files/DelimitedImport.h"
 
-#include <QStringList>
-
 #include <QString>
 
 #include <optional>
@@ -15,7 +13,8 @@ class App;
 
 // What the input-format chooser's options run. Each loader sizes and fills the console grid,
 // keeps the load-time copies in the working state and shows the console; a failure shows its
-// message and leaves the matrix and the working state as they were.
+// message and leaves the matrix and the working state as they were. A loader answers whether the
+// load landed; the chooser does what it does after a load itself.
 
 enum class DelimitedOption { AsciiText, ExcelCsv };
 
@@ -25,21 +24,17 @@ struct DelimitedEntry {
     QString pattern;   // file name and filter of the open dialog
     int fixedRows = 0; // FixedRows / FixedCols of the console at the end
     int fixedCols = 0;
-    QStringList clearedOnSuccess; // the chooser's options cleared after a success
-    QStringList clearedOnFailure; // and after a failure
 };
 DelimitedEntry delimitedEntry(DelimitedOption option);
 
 // "    Keyboard": the keyboard creation window, the chooser staying open behind it.
 void openKeyboardWindow(App& app);
 
-// "Tabrix Database": asks for a database text file and loads it; the chooser closes on success
-// and stays (its input options cleared) on failure.
-void loadDatabaseFile(App& app);
+// "Tabrix Database": asks for a database text file and loads it; a failure shows the chooser.
+bool loadDatabaseFile(App& app);
 
-// "ASCII Text File" / "EXCEL-csv": asks for a comma-delimited file and imports it; the chooser
-// stays open behind the console.
-void importDelimited(App& app, DelimitedOption option);
+// "ASCII Text File" / "EXCEL-csv": asks for a comma-delimited file and imports it.
+bool importDelimited(App& app, DelimitedOption option);
 
 // The local folder of C:\VORN\Test on drive C, where the file dialogs open.
 QString testFolder(App& app);
@@ -49,8 +44,8 @@ QString testFolder(App& app);
 // gives nothing, quietly (the import says where it belongs).
 std::optional<TextTable> readAccessSource(App& app);
 
-// "MS Access MDB File": copies the table read at chooser load into the console and closes the
-// chooser. Without the database it says where to put it and gives the empty 50 x 50 grid.
-void importAccess(App& app, const std::optional<TextTable>& source);
+// "MS Access MDB File": copies the table read at chooser load into the console. Without the
+// database it says where to put it and gives the empty 50 x 50 grid.
+bool importAccess(App& app, const std::optional<TextTable>& source);
 
 } // namespace tabrix

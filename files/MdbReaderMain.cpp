@@ -24,11 +24,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        QString error;
-        const std::optional<TextTable> table =
-            AccessTable::read(QString::fromLocal8Bit(argv[1]), argv[2], &error);
+        const Result<TextTable> table = AccessTable::read(QString::fromLocal8Bit(argv[1]), argv[2]);
         if (!table) {
-            std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", table.failure().reason.toLocal8Bit().constData());
             return 1;
         }
         const std::string bytes = tabrix::TableTransfer::encode(*table);

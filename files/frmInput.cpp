@@ -3,37 +3,47 @@
 #include "base/Matrix.h"
 #include "console/ConsoleMessages.h"
 #include "core/App.h"
-#include "core/FailureBoundary.h"
 #include "core/Navigation.h"
 #include "files/KeyboardEntry.h"
+#include "files/KeyboardSteps.h"
 #include "files/Loaders.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "ui_frmInput.h"
+#include "widgets/FailureBoundary.h"
+#include "widgets/WindowKit.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 
 #include <algorithm>
 
 namespace tabrix {
 
+void frmInput::enter(KeyboardStep step)
+{
+    const KeyboardStepChanges& changes = changesOf(step);
+    auto each = [this](const char* names, const auto& change) {
+        for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            change(findChild<QWidget*>(name));
+    };
+    each(changes.show, [](QWidget* control) { control->setVisible(true); });
+    each(changes.hide, [](QWidget* control) { control->setVisible(false); });
+    each(changes.enable, [](QWidget* control) { control->setEnabled(true); });
+    each(changes.disable, [](QWidget* control) { control->setEnabled(false); });
+    if (changes.focus)
+        findChild<QWidget*>(QString::fromLatin1(changes.focus))->setFocus();
+}
+
 frmInput::frmInput(App& app) : app_(app), ui_(std::make_unique<Ui::frmInput>())
 {
     ui_->setupUi(this);
     setWindowState(windowState() | Qt::WindowMaximized);
+    equipWindow(app_, *this, {.exit = [this] { home(); }});
     ui_->lstAssets->setEditText(QStringLiteral("   Record ID's"));
     ui_->lstDests->setEditText(QStringLiteral("           Field ID's"));
     ui_->lstCosts->setEditText(QStringLiteral("                  Matrix by Records"));
 
-    for (QWidget* w : {static_cast<QWidget*>(ui_->cmdContinue), static_cast<QWidget*>(ui_->cmdEdit),
-                       static_cast<QWidget*>(ui_->cmdColumnsIn), static_cast<QWidget*>(ui_->lblIntRows),
-                       static_cast<QWidget*>(ui_->cmdRowsIn), static_cast<QWidget*>(ui_->lblIntColumns),
-                       static_cast<QWidget*>(ui_->AddAssets), static_cast<QWidget*>(ui_->lstAssets),
-                       static_cast<QWidget*>(ui_->AddDests), static_cast<QWidget*>(ui_->lstDests),
-                       static_cast<QWidget*>(ui_->AddCosts), static_cast<QWidget*>(ui_->lstCosts),
-                       static_cast<QWidget*>(ui_->lblRows), static_cast<QWidget*>(ui_->lblCols)})
-        w->setVisible(false);
+    enter(KeyboardStep::Opened);
 
     connect(ui_->cmdStartInput, &QPushButton::clicked, this, &frmInput::startInput);
     connect(ui_->cmdContinue, &QPushButton::clicked, this, &frmInput::continueHere);
@@ -54,8 +64,7 @@ void frmInput::resetCounts()
 {
     ui_->lblIntRows->clear();
     ui_->lblIntColumns->clear();
-    ui_->cmdContinue->setEnabled(false);
-    ui_->cmdEdit->setEnabled(false);
+    enter(KeyboardStep::CountsCleared);
 }
 
 std::optional<int> frmInput::askCount(const QString& prompt, const QString& title, bool fieldCount)
@@ -80,7 +89,7 @@ std::optional<int> frmInput::askCount(const QString& prompt, const QString& titl
 
 void frmInput::startInput()
 {
-    ui_->cmdStartInput->setVisible(false);
+    enter(KeyboardStep::CountsAsked);
     resetCounts();
     app_.state.MessageTitle = "Input Error";
     // The entry builds its matrix on its own: whatever the console holds stays until the entry is
@@ -104,18 +113,13 @@ void frmInput::startInput()
     }
     fields_ = *c;
     ui_->lblIntColumns->setText(QString::number(fields_));
-    ui_->cmdContinue->setEnabled(true);
-    ui_->cmdEdit->setEnabled(true);
 
     app_.document().state.LoadedMatrix = TextTable(records_ + 2, fields_ + 2);
     app_.document().state.RecordIds.assign(static_cast<std::size_t>(records_) + 2, std::string());
     app_.document().state.FieldNames.assign(static_cast<std::size_t>(fields_) + 2, std::string());
 
     ui_->lblCols->setText(QString::number(fields_));
-    for (QWidget* w : {static_cast<QWidget*>(ui_->cmdRowsIn), static_cast<QWidget*>(ui_->cmdColumnsIn),
-                       static_cast<QWidget*>(ui_->cmdContinue), static_cast<QWidget*>(ui_->cmdEdit),
-                       static_cast<QWidget*>(ui_->lblIntRows), static_cast<QWidget*>(ui_->lblIntColumns)})
-        w->setVisible(true);
+    enter(KeyboardStep::CountsGiven);
 }
 
 void frmInput::endOrStartAgain()
@@ -127,7 +131,7 @@ void frmInput::endOrStartAgain()
         return;
     }
     resetCounts();
-    ui_->cmdStartInput->setVisible(true);
+    enter(KeyboardStep::StartAgain);
 }
 
 void frmInput::growArrays()
@@ -150,12 +154,8 @@ void frmInput::addKeepingText(QComboBox* box, const QString& item)
 
 void frmInput::continueHere()
 {
-    ui_->cmdEdit->setVisible(false);
     app_.state.WorkCount = static_cast<long long>(records_) * fields_;
-    ui_->AddAssets->setVisible(true);
-    ui_->AddAssets->setEnabled(true);
-    ui_->AddAssets->setFocus();
-    ui_->lstAssets->setVisible(false);
+    enter(KeyboardStep::ByRecords);
 }
 
 void frmInput::recordListTyped()
@@ -200,23 +200,13 @@ void frmInput::enterRecordIds()
         }
     }
     ui_->AddAssets->setText(ui_->lstAssets->currentText());
-    ui_->AddDests->setVisible(true);
-    ui_->AddDests->setEnabled(true);
-    ui_->lstDests->setVisible(true);
-    ui_->AddDests->setFocus();
-    ui_->AddCosts->setEnabled(false);
-    ui_->AddCosts->setVisible(false);
-    ui_->AddAssets->setVisible(false);
-    ui_->lstAssets->setVisible(false);
-    ui_->AddAssets->setEnabled(false);
+    enter(KeyboardStep::RecordIdsEntered);
 }
 
 void frmInput::enterFieldNames()
 {
     ui_->AddAssets->setStyleSheet(QStringLiteral("background-color: #00ff00;"));
-    ui_->AddAssets->setVisible(true);
-    ui_->AddAssets->setEnabled(true);
-    ui_->lstAssets->setVisible(true);
+    enter(KeyboardStep::FieldNamesAsked);
     growArrays();
     for (int k = 1; k <= fields_; ++k) {
         const std::optional<QString> name = app_.services.dialogs.input(
@@ -227,19 +217,14 @@ void frmInput::enterFieldNames()
         app_.document().state.FieldNames[static_cast<std::size_t>(k)] = name->toStdString();
     }
     ui_->AddDests->setText(ui_->lstDests->currentText());
-    ui_->AddCosts->setVisible(true);
-    ui_->AddCosts->setEnabled(true);
-    ui_->lstCosts->setVisible(true);
-    ui_->AddDests->setVisible(false);
-    ui_->AddDests->setEnabled(false);
+    enter(KeyboardStep::FieldNamesEntered);
 }
 
 void frmInput::enterValues()
 {
     if (!app_.navigation().mayDropMatrix())
         return; // the button stays, so the entry can be completed later
-    ui_->AddDests->setVisible(true);
-    ui_->lstDests->setVisible(true);
+    enter(KeyboardStep::ValuesAsked);
     growArrays();
     ConsoleDocument& console = app_.document();
 
@@ -257,9 +242,7 @@ void frmInput::enterValues()
             app_.document().state.LoadedMatrix(i, j) = value->toStdString();
         }
 
-    ui_->AddCosts->setEnabled(false);
-    ui_->AddAssets->setEnabled(false);
-    ui_->AddDests->setEnabled(false);
+    enter(KeyboardStep::ValuesEntered);
 
     const ConsoleState& s = console.state;
     DocumentLoad entered;
@@ -293,13 +276,7 @@ void frmInput::editForm()
     blank.fixedCols = 0;
     app_.document().load(std::move(blank));
     completed_ = true;
-    ui_->AddCosts->setEnabled(false);
-    ui_->AddAssets->setEnabled(false);
-    ui_->AddDests->setEnabled(false);
-    ui_->cmdContinue->setEnabled(false);
-    ui_->cmdContinue->setVisible(false);
-    ui_->AddDests->setVisible(true);
-    ui_->lstDests->setVisible(true);
+    enter(KeyboardStep::EditForm);
     app_.navigation().showConsole(false);
 }
 
@@ -334,7 +311,6 @@ void frmInput::reenterRecords()
 
 void frmInput::home()
 {
-    leaving_ = true;
     app_.forms.unload<frmInput>();
     app_.navigation().showChooser();
 }
@@ -343,17 +319,8 @@ void frmInput::exitProgram()
 {
     if (!app_.navigation().mayDropMatrix())
         return;
-    leaving_ = true;
     app_.forms.unload<frmInput>();
     app_.services.session.endProgram();
-}
-
-void frmInput::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close goes back to the chooser, as "Home" does.
-    if (!leaving_)
-        home();
-    event->accept();
 }
 
 } // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/KeyboardSteps.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -30,10 +32,8 @@ public:
     int records() const { return records_; }
     int fields() const { return fields_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    void enter(KeyboardStep step);
     void startInput();
     void continueHere();
     void editForm();
@@ -61,7 +61,6 @@ private:
     std::unique_ptr<Ui::frmInput> ui_;
     int records_ = 0;
     int fields_ = 0;
-    bool leaving_ = false;
     // True once this entry's matrix is in the console; the count labels then resize it.
     bool completed_ = false;
 };

@@ -2,9 +2,7 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/CentreOnScreen.h"
 #include "core/Navigation.h"
-#include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
 #include "files/LoadPlan.h"
@@ -13,8 +11,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "ui_frmSaveFile.h"
-
-#include <QCloseEvent>
+#include "widgets/OptionButton.h"
+#include "widgets/WindowKit.h"
 
 namespace tabrix {
 
@@ -34,6 +32,8 @@ QString whatItHolds(const std::string& text)
 frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSaveFile>())
 {
     ui_->setupUi(this);
+    // Each opening is a window of its own; the title bar's close returns to the console.
+    equipWindow(app_, *this, {.exit = [this] { returnToEdit(); }, .centreOnce = true});
     connect(ui_->optMBText, &QRadioButton::clicked, this, [this] {
         clearOptionButton(ui_->optMBText);
         save(Format::Database);
@@ -90,19 +90,19 @@ void frmSaveFile::save(Format format)
         navigation.setConsoleVisible(true);
         return; // the user kept the file as it was
     }
-    bool written = false;
-    QString error;
+    // No file chosen is a failure with nothing more to say.
+    Result<void> written = Failure{};
     if (path) {
         BusyCursor::Scope busy(app_.services.busy);
-        written = saveDocument(app_.document(), *path,
-                               format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated,
-                               &error);
+        written =
+            saveDocument(app_.document(), *path,
+                         format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated);
     }
     navigation.setConsoleVisible(true);
     if (!written) {
         dialogs.messageWithDetails(QStringLiteral(" Unrecoverable file error"),
                                    QStringLiteral("Fatal File Error"), Dialogs::Icon::Critical,
-                                   Dialogs::Buttons::OK, error);
+                                   Dialogs::Buttons::OK, written.failure().reason);
         return;
     }
     returnToEdit();
@@ -110,14 +110,12 @@ void frmSaveFile::save(Format format)
 
 void frmSaveFile::returnToEdit()
 {
-    leaving_ = true;
     app_.forms.unload<frmSaveFile>();
     app_.navigation().showConsole(false);
 }
 
 void frmSaveFile::home()
 {
-    leaving_ = true;
     app_.forms.unload<frmSaveFile>();
     // The console stays open behind the chooser with its matrix.
     app_.navigation().showChooser();
@@ -127,28 +125,9 @@ void frmSaveFile::exitProgram()
 {
     if (!app_.navigation().mayDropMatrix())
         return;
-    leaving_ = true;
     app_.forms.unload<frmSaveFile>();
     app_.navigation().focusConsoleGrid();
     app_.services.session.endProgram();
-}
-
-void frmSaveFile::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Each opening is a window of its own, centred once; the user may move it afterwards.
-    if (centred_)
-        return;
-    centred_ = true;
-    tabrix::centreOnScreen(*this);
-}
-
-void frmSaveFile::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close returns to the console, as "Return to Edit" does.
-    if (!leaving_)
-        returnToEdit();
-    event->accept();
 }
 
 } // namespace tabrix

@@ -20,10 +20,6 @@ public:
     explicit frmSaveFile(App& app);
     ~frmSaveFile() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     enum class Format { Database, CommaSeparated };
 
@@ -37,8 +33,6 @@ private:
 
     App& app_;
     std::unique_ptr<Ui::frmSaveFile> ui_;
-    bool leaving_ = false;
-    bool centred_ = false;
 };
 
 } // namespace tabrix

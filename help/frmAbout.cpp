@@ -1,15 +1,14 @@
 #include "help/frmAbout.h"
 
 #include "core/App.h"
-#include "core/CentreOnScreen.h"
 #include "core/Navigation.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/SettingsRegistry.h"
 #include "ui_frmAbout.h"
+#include "widgets/WindowKit.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -50,37 +49,24 @@ frmAbout::frmAbout(App& app) : app_(app), ui_(std::make_unique<Ui::frmAbout>())
     ui_->picIcon->setPixmap(programIcon(kIconSize, devicePixelRatioF()));
     ui_->lblTitle->setText(QStringLiteral("Tabrix"));
     ui_->lblVersion->setText(versionText());
+    // The title bar's close does what OK does, so the start screen comes back.
+    equipWindow(app_, *this,
+                {.exit = [this] { okClick(); },
+                 .centreOnce = true,
+                 .beforeCentring = [this] { setFixedSize(sizeHint()); }});
     connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::okClick);
     connect(ui_->cmdSysInfo, &QPushButton::clicked, this, &frmAbout::sysInfoClick);
 }
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    setFixedSize(sizeHint());
-    centreOnScreen(*this);
-}
-
-void frmAbout::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what OK does, so the start screen comes back.
-    event->accept();
-    if (!leaving_)
-        okClick();
-}
-
 void frmAbout::okClick()
 {
-    if (leaving_)
+    // Enter, Esc and the button may all arrive: the box leaves once.
+    if (app_.forms.find(objectName()) != this)
         return;
-    leaving_ = true;
     app_.forms.unload(objectName());
-    app_.navigation().showWindow(QStringLiteral("frmStartup"));
+    app_.navigation().showStartScreen();
 }
 
 void frmAbout::sysInfoClick()

@@ -24,10 +24,6 @@ public:
     // "Version MAJOR.MINOR.PATCH" of this build.
     static QString versionText();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void okClick();
     void sysInfoClick();
@@ -39,8 +35,6 @@ private:
 
     App& app_;
     std::unique_ptr<Ui::frmAbout> ui_;
-    bool centred_ = false;
-    bool leaving_ = false;
 };
 
 } // namespace tabrix

@@ -1,12 +1,10 @@
 #include "help/frmHELP.h"
 
 #include "core/App.h"
-#include "core/CentreOnScreen.h"
-#include "core/ShowInfoText.h"
 #include "help/HelpTopics.h"
 #include "ui_frmHELP.h"
-
-#include <QCloseEvent>
+#include "widgets/ShowInfoText.h"
+#include "widgets/WindowKit.h"
 
 namespace tabrix {
 
@@ -22,6 +20,11 @@ frmHELP::frmHELP(App& app) : app_(app), ui_(std::make_unique<Ui::frmHELP>())
     lightCyan.setColor(QPalette::Window, QColor(0xE0, 0xFF, 0xFF));
     setPalette(lightCyan);
     setAutoFillBackground(true);
+    equipWindow(app_, *this,
+                {.exit = [this] { closeWindow(); },
+                 .centreOnce = true,
+                 // Room for the topic list, which shows later within the same fixed border.
+                 .beforeCentring = [this] { setFixedSize(sizeHint().expandedTo(QSize(600, 540))); }});
 
     // The table is kept in the list's order, alphabetical without regard to case.
     for (const HelpTopic& topic : HelpTopics::all())
@@ -36,24 +39,6 @@ frmHELP::frmHELP(App& app) : app_(app), ui_(std::make_unique<Ui::frmHELP>())
 }
 
 frmHELP::~frmHELP() = default;
-
-void frmHELP::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    // Room for the topic list, which shows later within the same fixed border.
-    setFixedSize(sizeHint().expandedTo(QSize(600, 540)));
-    centreOnScreen(*this);
-}
-
-void frmHELP::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what OK does: the window goes with everything it showed.
-    event->accept();
-    app_.forms.unload(objectName());
-}
 
 void frmHELP::closeWindow()
 {

@@ -21,10 +21,6 @@ public:
     explicit frmHELP(App& app);
     ~frmHELP() override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void gettingStartedClick();
     void helpClick();
@@ -34,7 +30,6 @@ private:
 
     App& app_;
     std::unique_ptr<Ui::frmHELP> ui_;
-    bool centred_ = false;
 };
 
 } // namespace tabrix

@@ -2,15 +2,16 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/ClickableLabel.h"
 #include "core/Navigation.h"
-#include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "query/PresentStep.h"
 #include "query/SnapshotReport.h"
 #include "ui_frmPresent.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/ScrollContents.h"
+#include "widgets/WindowKit.h"
 
 #include <QCloseEvent>
 
@@ -19,6 +20,7 @@ namespace tabrix {
 frmPresent::frmPresent(App& app) : app_(app), ui_(std::make_unique<Ui::frmPresent>())
 {
     ui_->setupUi(this);
+    equipWindow(app_, *this, {.exit = [this] { backClick(); }});
     scrollContents(this);
     ui_->layoutLines->setColumnStretch(1, 2);
     ui_->layoutLines->setAlignment(Qt::AlignTop);
@@ -166,7 +168,6 @@ void frmPresent::lineClick(int field)
 
 void frmPresent::backClick()
 {
-    leaving_ = true;
     app_.forms.unload<frmPresent>();
     app_.navigation().showConsole(true);
 }
@@ -179,17 +180,8 @@ void frmPresent::exitAllClick()
 
 void frmPresent::homeClick()
 {
-    leaving_ = true;
     app_.forms.unload<frmPresent>();
     app_.navigation().showChooser();
-}
-
-void frmPresent::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what "Back to Spreadsheet" does.
-    if (!leaving_)
-        backClick();
-    event->accept();
 }
 
 } // namespace tabrix

@@ -28,9 +28,6 @@ public:
     // SHOW from another window: the window is loaded only when there is a mark to present.
     static void present(App& app);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     // Fills the lines for a row of the console grid and shows the window.
     void fill(int row);
@@ -49,7 +46,6 @@ private:
     std::unique_ptr<Ui::frmPresent> ui_;
     std::vector<ClickableLabel*> names_;
     std::vector<ClickableLabel*> values_;
-    bool leaving_ = false;
 };
 
 } // namespace tabrix

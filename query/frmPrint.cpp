@@ -1,7 +1,6 @@
 #include "query/frmPrint.h"
 
 #include "core/App.h"
-#include "core/MatrixModel.h"
 #include "core/Navigation.h"
 #include "platform/BusyCursor.h"
 #include "platform/Clock.h"
@@ -10,14 +9,15 @@
 #include "platform/Session.h"
 #include "query/SnapshotReport.h"
 #include "ui_frmPrint.h"
-
-#include <QCloseEvent>
+#include "widgets/MatrixModel.h"
+#include "widgets/WindowKit.h"
 
 namespace tabrix {
 
 frmPrint::frmPrint(App& app) : app_(app), ui_(std::make_unique<Ui::frmPrint>()), snapshot_(1, 1)
 {
     ui_->setupUi(this);
+    equipWindow(app_, *this, {.exit = [this] { continueEditClick(); }});
     ui_->txtTitle->setPlainText(QStringLiteral("TITLE\n"));
     ui_->txtTitle->selectAll();
     ui_->txtTitle->setAlignment(Qt::AlignCenter);
@@ -77,14 +77,12 @@ void frmPrint::printNowClick()
 
 void frmPrint::continueEditClick()
 {
-    leaving_ = true;
     app_.forms.unload<frmPrint>();
     app_.navigation().showConsole(true);
 }
 
 void frmPrint::homeClick()
 {
-    leaving_ = true;
     app_.forms.unload<frmPrint>();
     app_.navigation().showChooser();
 }
@@ -94,7 +92,6 @@ void frmPrint::exitClick()
     // The console behind the snapshot may hold edits: the same question as every other exit.
     if (!app_.navigation().mayDropMatrix())
         return;
-    leaving_ = true;
     app_.forms.unload<frmPrint>();
     app_.services.session.endProgram();
 }
@@ -103,14 +100,6 @@ void frmPrint::dateTimeClick()
 {
     const QDateTime now = app_.services.clock.now();
     ui_->cmdDateTime->setText(printedDate(now) + QStringLiteral("   ") + printedTime(now));
-}
-
-void frmPrint::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what "Continue EDIT" does.
-    if (!leaving_)
-        continueEditClick();
-    event->accept();
 }
 
 } // namespace tabrix

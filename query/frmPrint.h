@@ -27,9 +27,6 @@ public:
     void takeSnapshot();
     const Matrix& snapshot() const { return snapshot_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void printNowClick();
     void continueEditClick();
@@ -41,7 +38,6 @@ private:
     std::unique_ptr<Ui::frmPrint> ui_;
     Matrix snapshot_;
     MatrixModel* model_ = nullptr;
-    bool leaving_ = false;
 };
 
 } // namespace tabrix

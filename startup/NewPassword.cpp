@@ -1,8 +1,8 @@
 #include "startup/NewPassword.h"
 
 #include "core/App.h"
-#include "core/PasswordStore.h"
 #include "platform/Dialogs.h"
+#include "startup/PasswordStore.h"
 
 namespace tabrix {
 
@@ -39,12 +39,11 @@ NewPasswordOutcome askNewPassword(App& app)
     wipePassword(*second);
 
     const PasswordStore store(app.services.drive);
-    QString error;
-    const bool stored = store.store(password, &error);
+    const Result<void> stored = store.store(password);
     PasswordStore::wipe(password);
     if (!stored) {
         dialogs.message(QStringLiteral("The new password could not be saved in %1: %2")
-                            .arg(PasswordStore::windowsPath(), error),
+                            .arg(PasswordStore::windowsPath(), stored.failure().reason),
                         QStringLiteral("Tabrix Login"), Dialogs::Icon::Critical, Dialogs::Buttons::OK);
         return NewPasswordOutcome::Failed;
     }

@@ -2,13 +2,12 @@
 
 #include "core/App.h"
 #include "core/Navigation.h"
-#include "core/OptionButton.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
 #include "startup/NewDatabase.h"
 #include "ui_frmIntro.h"
-
-#include <QCloseEvent>
+#include "widgets/OptionButton.h"
+#include "widgets/WindowKit.h"
 
 namespace tabrix {
 
@@ -16,28 +15,69 @@ frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
 {
     ui_->setupUi(this);
     setWindowState(Qt::WindowMaximized);
+    // The chooser stays when the user chose to keep an unsaved matrix.
+    equipWindow(app_, *this, {.exit = [this] { exitClick(); }, .closes = WindowKit::Closes::WhenLeft});
     // The Access import fills this grid before it hands the table to the console.
     ui_->MSFlexGrid1->hide();
 
     connect(ui_->cmdPresto, &QPushButton::clicked, this, &frmIntro::prestoClick);
     connect(ui_->cmdExit, &QPushButton::clicked, this, &frmIntro::exitClick);
-    onChosen(ui_->optKeyboardSelect, [this] { openKeyboardWindow(app_); });
-    onChosen(ui_->optFileSelect, [this] { loadDatabaseFile(app_); });
-    onChosen(ui_->optASCIIIN, [this] { importDelimited(app_, DelimitedOption::AsciiText); });
-    onChosen(ui_->optdBaseIn, [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
-    onChosen(ui_->optAccessIn, [this] { importAccess(app_, accessSource_); });
+    const QStringList input = inputOptions();
+    const QStringList load = loadOptions();
+    const QStringList access{ui_->optAccessIn->objectName()};
+    const Choice choices[] = {
+        {ui_->optKeyboardSelect,
+         [this] {
+             openKeyboardWindow(app_);
+             return true;
+         },
+         {},
+         {}},
+        {ui_->optFileSelect, [this] { return loadDatabaseFile(app_); }, {}, input, true},
+        {ui_->optASCIIIN, [this] { return importDelimited(app_, DelimitedOption::AsciiText); }, {}, input},
+        {ui_->optdBaseIn, [this] { return importDelimited(app_, DelimitedOption::ExcelCsv); }, load, load},
+        {ui_->optAccessIn, [this] { return importAccess(app_, accessSource_); }, {}, access, true},
+    };
+    for (const Choice& choice : choices)
+        onChosen(choice);
 
     accessSource_ = readAccessSource(app_);
 }
 
 frmIntro::~frmIntro() = default;
 
-void frmIntro::onChosen(QRadioButton* option, std::function<void()> action)
+QStringList frmIntro::inputOptions()
 {
-    connect(option, &QRadioButton::toggled, this, [action = std::move(action)](bool chosen) {
+    return {QStringLiteral("optKeyboardSelect"), QStringLiteral("optFileSelect"),
+            QStringLiteral("optAccessIn"), QStringLiteral("optASCIIIN")};
+}
+
+QStringList frmIntro::loadOptions()
+{
+    return inputOptions() << QStringLiteral("optdBaseIn");
+}
+
+void frmIntro::onChosen(Choice choice)
+{
+    QRadioButton* option = choice.option;
+    connect(option, &QRadioButton::toggled, this, [this, choice = std::move(choice)](bool chosen) {
         if (chosen)
-            action();
+            loadFinished(choice, choice.load());
     });
+}
+
+void frmIntro::loadFinished(const Choice& choice, bool loaded)
+{
+    if (loaded && choice.closesAfterSuccess) {
+        app_.forms.unload<frmIntro>();
+        return;
+    }
+    clearOptions(loaded ? choice.clearedAfterSuccess : choice.clearedAfterFailure);
+}
+
+void frmIntro::clearOptions(Options which)
+{
+    clearOptions(which == Options::Input ? inputOptions() : loadOptions());
 }
 
 void frmIntro::clearOptions(const QStringList& names)
@@ -51,17 +91,6 @@ void frmIntro::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ui_->MSFlexGrid1->setGeometry(contentsRect());
-}
-
-void frmIntro::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what EXIT does; the chooser stays when the user chose to.
-    if (!app_.services.session.ended())
-        exitClick();
-    if (app_.services.session.ended())
-        event->accept();
-    else
-        event->ignore();
 }
 
 void frmIntro::prestoClick()

@@ -25,18 +25,34 @@ public:
     explicit frmIntro(App& app);
     ~frmIntro() override;
 
-    // Sets the named option buttons to not chosen (which starts nothing).
-    void clearOptions(const QStringList& names);
+    // The chooser's four input options, which every way back to it clears, or every option
+    // that starts a load.
+    enum class Options { Input, Load };
+    // Sets those option buttons to not chosen (which starts nothing).
+    void clearOptions(Options which);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What choosing an option starts, and what the chooser does when that load finished.
+    struct Choice {
+        QRadioButton* option;
+        // True when the load landed in the console.
+        std::function<bool()> load;
+        QStringList clearedAfterSuccess;
+        QStringList clearedAfterFailure;
+        bool closesAfterSuccess = false;
+    };
+
     void prestoClick();
     void exitClick();
     // Choosing an option starts it; clearing it starts nothing.
-    void onChosen(QRadioButton* option, std::function<void()> action);
+    void onChosen(Choice choice);
+    void loadFinished(const Choice& choice, bool loaded);
+    void clearOptions(const QStringList& names);
+    static QStringList inputOptions();
+    static QStringList loadOptions();
 
     App& app_;
     std::unique_ptr<Ui::frmIntro> ui_;

@@ -1,10 +1,10 @@
 #include "startup/frmLogin.h"
 
 #include "core/App.h"
-#include "core/PasswordStore.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "startup/NewPassword.h"
+#include "startup/PasswordStore.h"
 #include "ui_frmLogin.h"
 
 namespace tabrix {

@@ -1,22 +1,21 @@
 #include "startup/frmStartup.h"
 
 #include "core/App.h"
-#include "core/CentreOnScreen.h"
-#include "core/ClickableLabel.h"
-#include "core/InfoTextHolder.h"
 #include "core/Navigation.h"
-#include "core/PasswordStore.h"
-#include "core/ShowInfoText.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
 #include "platform/Settings.h"
 #include "startup/NewDatabase.h"
 #include "startup/NewPassword.h"
+#include "startup/PasswordStore.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
 #include "ui_frmStartup.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/InfoTextHolder.h"
+#include "widgets/ShowInfoText.h"
+#include "widgets/WindowKit.h"
 
-#include <QCloseEvent>
 #include <QTextEdit>
 
 namespace tabrix {
@@ -24,12 +23,12 @@ namespace tabrix {
 frmStartup::frmStartup(App& app) : app_(app), ui_(std::make_unique<Ui::frmStartup>())
 {
     ui_->setupUi(this);
+    equipWindow(app_, *this, {.exit = [this] { exitClick(); }, .centreOnce = true});
 
-    connect(ui_->HELP, &QAction::triggered, this,
-            [this] { app_.navigation().showWindow(QStringLiteral("frmHELP")); });
+    connect(ui_->HELP, &QAction::triggered, this, [this] { app_.navigation().showHelp(); });
     connect(ui_->About, &QAction::triggered, this, [this] {
         // The About box's OK brings the start screen back.
-        app_.navigation().showWindow(QStringLiteral("frmAbout"));
+        app_.navigation().showAbout();
         app_.forms.unload<frmStartup>();
     });
     connect(ui_->cmdImmediate, &QPushButton::clicked, this, &frmStartup::immediateClick);
@@ -41,23 +40,6 @@ frmStartup::frmStartup(App& app) : app_(app), ui_(std::make_unique<Ui::frmStartu
 }
 
 frmStartup::~frmStartup() = default;
-
-void frmStartup::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    centreOnScreen(*this);
-}
-
-void frmStartup::closeEvent(QCloseEvent* event)
-{
-    // The title bar's close does what EXIT does.
-    event->accept();
-    if (!app_.services.session.ended())
-        exitClick();
-}
 
 void frmStartup::immediateClick()
 {
@@ -71,9 +53,9 @@ void frmStartup::immediateClick()
 void frmStartup::existingClick()
 {
     frmIntro* chooser = app_.forms.get<frmIntro>();
-    chooser->clearOptions(chooserLoadOptions());
+    chooser->clearOptions(frmIntro::Options::Load);
     chooser->show();
-    chooser->clearOptions(chooserInputOptions());
+    chooser->clearOptions(frmIntro::Options::Input);
     app_.document().state.AnsiKeys = true;
     chooser->activateWindow();
     app_.forms.unload<frmStartup>();

@@ -19,10 +19,6 @@ public:
     explicit frmStartup(App& app);
     ~frmStartup() override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void immediateClick();
     void existingClick();
@@ -33,7 +29,6 @@ private:
 
     App& app_;
     std::unique_ptr<Ui::frmStartup> ui_;
-    bool centred_ = false;
 };
 
 } // namespace tabrix

@@ -8,7 +8,10 @@
   headers of ours they include.
 - A window file reaches another subsystem's windows only through core/ (the registry and
   navigation) or app/: it includes no window header of another subsystem folder.
-- No folders include each other, directly or round a circle.
+- core/ is the application state: it includes nothing of the window kit (widgets/) or of the
+  subsystems. The kit (widgets/) includes only base/, core/, platform/ and itself.
+- No folders include each other, directly or round a circle; nor do two files of core/ or widgets/
+  (a header with its source counting as one) include each other.
 - Every source of the program is in namespace tabrix (a program's main says `using namespace
   tabrix` instead).
 
@@ -18,7 +21,7 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["app", "base", "core", "startup", "files", "console", "query", "tools", "help", "platform"]
+FOLDERS = ["app", "base", "core", "widgets", "startup", "files", "console", "query", "tools", "help", "platform"]
 # What logic may include of core/: the working state and the console document with its parts.
 DOCUMENT_HEADERS = {
     "core/WorkingState.h",
@@ -29,6 +32,8 @@ DOCUMENT_HEADERS = {
     "core/UndoHistory.h",
 }
 SUBSYSTEMS = {"startup", "files", "console", "query", "tools", "help"}
+# What the window kit may include.
+KIT_REACHES = {"base", "core", "platform", "widgets"}
 NAMESPACE = re.compile(r"^namespace tabrix(::\w+)* \{", re.M)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = re.compile(r"target_sources\(\s*(tabrix_logic|tabrix_forms)\s+PRIVATE([^)]*)\)", re.S)
@@ -127,6 +132,7 @@ def main():
     lib = library_of(root)
     breaches = []
     counts = {}
+    units = {}  # 'folder/Stem' -> the units it includes
     for folder in FOLDERS:
         for f in sorted((root / folder).rglob("*")):
             if f.suffix not in (".h", ".cpp"):
@@ -145,6 +151,12 @@ def main():
                     continue  # generated ui_ headers and the like
                 if to != folder:
                     counts[(folder, to)] = counts.get((folder, to), 0) + 1
+                unit = path[: path.rfind(".")]
+                units.setdefault(unit, set()).add(target[: target.rfind(".")])
+                if folder == "core" and (to == "widgets" or to in SUBSYSTEMS):
+                    breaches.append(f"{path}: the application state includes {target}")
+                if folder == "widgets" and to not in KIT_REACHES:
+                    breaches.append(f"{path}: the window kit includes {target}")
                 if folder == "base" and to != "base":
                     breaches.append(f"{path}: base/ includes {target}")
                 elif is_logic(path, lib) and folder != "base":
@@ -181,6 +193,10 @@ def main():
         for b in graph.get(a, ()):
             if reaches(b, a, {b}):
                 breaches.append(f"folder circle: {a} -> {b} -> ... -> {a}")
+    for a in sorted(units):
+        for b in sorted(units[a]):
+            if a < b and a.split("/")[0] in ("core", "widgets") and a in units.get(b, ()):
+                breaches.append(f"file circle: {a} <-> {b}")
     for (a, b), n in sorted(counts.items()):
         print(f"{a} -> {b}: {n}")
     for b in breaches:

@@ -90,11 +90,10 @@ StatTableRead parseStatTable(std::string_view text)
 StatTableRead readStatTable(const QString& path)
 {
     StatTableRead read;
-    QString error;
-    const bool opened = TextFile::withText(
-        path, [&](std::string_view text) { read = parseStatTable(text); }, &error);
+    const Result<void> opened =
+        TextFile::withText(path, [&](std::string_view text) { read = parseStatTable(text); });
     if (!opened)
-        read.error = error;
+        read.error = opened.failure().reason;
     return read;
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
-#include "core/MatrixModel.h"
 #include "core/Navigation.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/MatrixModel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "tools/frmCash.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "ui_frmCash.h"
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/ScrollContents.h"
 #include "tools/CashFlow.h"
 #include "tools/FieldCells.h"
 #include "tools/ToolForms.h"
+#include "widgets/ScrollContents.h"
 
 #include <array>
 #include <exception>

@@ -1,17 +1,17 @@
 #include "tools/frmCorrelate.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "ui_frmCorrelate.h"
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
-#include "core/ScrollContents.h"
 #include "platform/DriveMap.h"
 #include "tools/Correlation.h"
 #include "tools/FieldCells.h"
 #include "tools/ToolColours.h"
 #include "tools/ToolForms.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/ScrollContents.h"
 
 #include <exception>
 

@@ -1,19 +1,19 @@
 #include "tools/frmFisher.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "ui_frmFisher.h"
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
 #include "core/Navigation.h"
-#include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
 #include "platform/DriveMap.h"
 #include "tools/FieldCells.h"
 #include "tools/OneWayAnova.h"
 #include "tools/ToolColours.h"
 #include "tools/ToolForms.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/ScrollContents.h"
 
 #include <exception>
 

@@ -1,5 +1,5 @@
 #include "tools/frmPassKey.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "core/App.h"
 #include "platform/BusyCursor.h"

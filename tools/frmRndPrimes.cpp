@@ -1,5 +1,5 @@
 #include "tools/frmRndPrimes.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "base/Matrix.h"
 #include "core/App.h"

@@ -1,17 +1,17 @@
 #include "tools/frmSibrel.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "ui_frmSibrel.h"
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
-#include "core/ScrollContents.h"
 #include "tools/BrownSmoothing.h"
 #include "tools/ChartPoints.h"
 #include "tools/FieldCells.h"
 #include "tools/FittedAxis.h"
 #include "tools/ToolForms.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/ScrollContents.h"
 
 #include <QChart>
 #include <QLineSeries>

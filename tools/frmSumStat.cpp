@@ -3,8 +3,6 @@
 #include "base/Matrix.h"
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/ScrollContents.h"
-#include "core/WholeEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/FittedAxis.h"
@@ -12,6 +10,8 @@
 #include "tools/ModesListModel.h"
 #include "tools/SummaryStatistics.h"
 #include "ui_frmSumStat.h"
+#include "widgets/ScrollContents.h"
+#include "widgets/WholeEntries.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,18 +1,18 @@
 #include "tools/frmTestM.h"
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "ui_frmTestM.h"
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
 #include "core/Navigation.h"
-#include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
 #include "tools/FieldCells.h"
 #include "tools/MeanTTest.h"
 #include "tools/ToolColours.h"
 #include "tools/ToolForms.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/ScrollContents.h"
 
 #include <algorithm>
 #include <exception>

@@ -126,10 +126,9 @@ std::optional<Error> write(const TextTable& table, const QString& path)
     }
     if (!bytes)
         return error;
-    QString why;
-    if (!TextFile::writeAtomically(path, *bytes, &why))
+    if (const Result<void> written = TextFile::writeAtomically(path, *bytes); !written)
         return Error{"The file " + QFileInfo(path).fileName().toStdString() + " could not be written.",
-                     why.toStdString()};
+                     written.failure().reason.toStdString()};
     return std::nullopt;
 }
 

@@ -33,13 +33,12 @@ TEST(TextFile, FailedSaveGivesTheSystemsReasonAndKeepsTheOldFile)
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     const rlimit small{4096, saved.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool written = TextFile::writeAtomically(path, std::string(1 << 20, 'x'), &error);
+    const Result<void> written = TextFile::writeAtomically(path, std::string(1 << 20, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.failure().reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old contents\r\n");
@@ -75,7 +74,7 @@ TEST(TextFile, ASaveRemovesTheTemporaryFilesOfKilledSaves)
     if (child == 0) {
         const rlimit small{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &small);
-        TextFile::writeAtomically(path, std::string(1 << 20, 'x'));
+        (void)TextFile::writeAtomically(path, std::string(1 << 20, 'x'));
         _exit(0);
     }
     int status = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "console/Form1.h"
-#include "core/MatrixModel.h"
 #include "tests/support/TestApp.h"
+#include "widgets/MatrixModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

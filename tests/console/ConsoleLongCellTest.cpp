@@ -58,9 +58,8 @@ TEST_F(ConsoleTest, AVeryLongCellIsDrawnCutAndSavedWhole)
     save->show();
     save->findChild<QRadioButton*>(QStringLiteral("optMBText"))->click();
     TestApp::settle();
-    QString error;
-    const std::optional<DatabaseFile::Contents> back = DatabaseFile::read(path, &error);
-    ASSERT_TRUE(back) << error.toStdString();
+    const Result<DatabaseFile::Contents> back = DatabaseFile::read(path);
+    ASSERT_TRUE(back) << back.failure().reason.toStdString();
     EXPECT_EQ(back->grid(2, 2), text);
     EXPECT_EQ(back->fieldName(3), "F" + text);
     EXPECT_EQ(back->recordId(4), "R" + text);

@@ -184,7 +184,7 @@ TEST_F(ConsoleTest, ToolbarHasTenButtonsAndOnlyTheDescriptionShowsSomething)
     // Each tool key opens its window through the registry; record which windows were asked for.
     QStringList launched;
     for (const ToolEntry& tool : toolEntries())
-        t.app.forms.add(QString::fromLatin1(tool.window), [&launched, tool](App&) -> QWidget* {
+        t.app.forms.add(tool.window(), [&launched, tool](App&) -> QWidget* {
             launched << QString::fromLatin1(tool.key);
             return new QWidget;
         });

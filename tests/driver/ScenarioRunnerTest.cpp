@@ -1,8 +1,8 @@
 #include "tests/support/ScenarioRunner.h"
 #include "console/Form1.h"
 #include "core/App.h"
-#include "core/MatrixModel.h"
 #include "tests/driver/FakeWindow.h"
+#include "widgets/MatrixModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +19,7 @@ namespace {
 
 void startFake(App& app)
 {
+    app.forms.add<FakeWindow>();
     app.forms.get<FakeWindow>()->show();
 }
 

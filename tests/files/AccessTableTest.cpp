@@ -24,9 +24,8 @@ int rowOf(const TextTable& grid, const std::string& key)
 
 TEST(AccessTable, ReadsOrdersLikeABoundGrid)
 {
-    QString error;
-    const auto grid = AccessTable::read(kFixtures + QStringLiteral("/nwind.mdb"), "Orders", &error);
-    ASSERT_TRUE(grid) << error.toStdString();
+    const auto grid = AccessTable::read(kFixtures + QStringLiteral("/nwind.mdb"), "Orders");
+    ASSERT_TRUE(grid) << grid.failure().reason.toStdString();
     ASSERT_EQ(grid->rows(), 831);
     ASSERT_EQ(grid->cols(), 15);
 
@@ -55,9 +54,8 @@ TEST(AccessTable, ReadsOrdersLikeABoundGrid)
 
 TEST(AccessTable, ShowsDatesReadablyBeforeAndAfterTheEnginesRange)
 {
-    QString error;
-    const auto grid = AccessTable::read(kFixtures + QStringLiteral("/dates.mdb"), "DateTest", &error);
-    ASSERT_TRUE(grid) << error.toStdString();
+    const auto grid = AccessTable::read(kFixtures + QStringLiteral("/dates.mdb"), "DateTest");
+    ASSERT_TRUE(grid) << grid.failure().reason.toStdString();
     ASSERT_EQ(grid->at(0, 2), "DateTimeCol");
     struct Expect {
         const char* id;
@@ -116,8 +114,9 @@ TEST(AccessTable, FailuresNameTheFileAndTheReason)
          {Case{dir.filePath(QStringLiteral("NWIND.MDB")), "Orders", QStringLiteral("no such file")},
           Case{nwind, "Customerz", QStringLiteral("no table \"Customerz\"")},
           Case{notMdb, "Orders", QStringLiteral("not an Access database")}}) {
-        QString error;
-        EXPECT_FALSE(AccessTable::read(c.path, c.table, &error));
+        const auto read = AccessTable::read(c.path, c.table);
+        ASSERT_FALSE(read);
+        const QString error = read.failure().reason;
         EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
         EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
     }
@@ -138,9 +137,9 @@ TEST(AccessTable, RowCountThatDisagreesWithThePagesIsDamage)
         qToLittleEndian(claimed, copy.data() + kOrdersRowCount);
         const QString path = dir.filePath(QStringLiteral("%1.mdb").arg(claimed));
         writeBytes(path, copy);
-        QString error;
-        EXPECT_FALSE(AccessTable::read(path, "Orders", &error));
-        EXPECT_EQ(error, path + QStringLiteral(": the database is damaged"));
+        const auto read = AccessTable::read(path, "Orders");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.failure().reason, path + QStringLiteral(": the database is damaged"));
     }
 }
 

@@ -24,9 +24,8 @@ TEST(DatabaseFile, WritesTheTenLineExampleByteForByte)
     EXPECT_EQ(DatabaseFile::format(priceQty()),
               "2\r\n2\r\n\"A1\"\r\n\"B2\"\r\n\"Price\"\r\n\"Qty\"\r\n\"3.5\"\r\n\"10\"\r\n\"4\"\r\n\"\"\r\n");
 
-    std::string error;
-    const auto contents = DatabaseFile::parse(DatabaseFile::format(priceQty()), &error);
-    ASSERT_TRUE(contents) << error;
+    const auto contents = DatabaseFile::parse(DatabaseFile::format(priceQty()));
+    ASSERT_TRUE(contents) << contents.failure().reason.toStdString();
     EXPECT_EQ(contents->records, 2);
     EXPECT_EQ(contents->fields, 2);
     EXPECT_EQ(contents->grid, priceQty()) << dump(contents->grid);
@@ -50,10 +49,10 @@ TEST(DatabaseFile, SavedMatricesLoadBackWhateverTheirShapeAndTexts)
     };
     for (const auto& [name, grid] : cases) {
         const QString path = dir.filePath(QStringLiteral("m.txt"));
-        QString error;
-        ASSERT_TRUE(DatabaseFile::write(path, grid, &error)) << name << ": " << error.toStdString();
-        const auto contents = DatabaseFile::read(path, &error);
-        ASSERT_TRUE(contents) << name << ": " << error.toStdString();
+        const Result<void> written = DatabaseFile::write(path, grid);
+        ASSERT_TRUE(written) << name << ": " << written.failure().reason.toStdString();
+        const auto contents = DatabaseFile::read(path);
+        ASSERT_TRUE(contents) << name << ": " << contents.failure().reason.toStdString();
         EXPECT_EQ(contents->records, grid.rows() - 1) << name;
         EXPECT_EQ(contents->fields, grid.cols() - 1) << name;
         EXPECT_EQ(contents->grid, grid) << name << "\n" << dump(contents->grid);
@@ -104,26 +103,26 @@ TEST(DatabaseFile, RefusesFilesNotMadeForIt)
         {"count beyond 64 bits", "99999999999999999999\r\n1\r\n\"a\"\r\n"},
     };
     for (const auto& [name, text] : cases) {
-        std::string error;
-        EXPECT_FALSE(DatabaseFile::parse(text, &error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        const auto refused = DatabaseFile::parse(text);
+        ASSERT_FALSE(refused) << name;
+        EXPECT_FALSE(refused.failure().reason.isEmpty()) << name;
     }
 
-    QString error;
-    EXPECT_FALSE(DatabaseFile::read(QStringLiteral("/nonexistent/none.txt"), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("/nonexistent/none.txt"))) << error.toStdString();
+    const auto missing = DatabaseFile::read(QStringLiteral("/nonexistent/none.txt"));
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.failure().reason.contains(QStringLiteral("/nonexistent/none.txt")))
+        << missing.failure().reason.toStdString();
 }
 
 TEST(DatabaseFile, FailedSaveLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QString error;
-
     // A folder that does not exist: nothing is created.
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/m.txt"));
-    EXPECT_FALSE(DatabaseFile::write(missing, priceQty(), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Result<void> refused = DatabaseFile::write(missing, priceQty());
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.failure().reason.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 
     // The device refuses the bytes part way (file size limit): the old file stays as it was and
@@ -142,13 +141,12 @@ TEST(DatabaseFile, FailedSaveLeavesTheOldFileWhole)
     small.rlim_cur = 4096;
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    error.clear();
-    const bool written = DatabaseFile::write(target, big, &error);
+    const Result<void> written = DatabaseFile::write(target, big);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.failure().reason.isEmpty());
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.txt")});
 }

@@ -43,9 +43,8 @@ TEST(DelimitedImport, ParsesLinesIntoRowsAndItemsIntoColumns)
         {"non-ASCII", "Größe,€,\n", tableOf({{"Größe", "€"}})},
     };
     for (const ParseCase& c : cases) {
-        std::string error;
-        const auto grid = DelimitedImport::parse(c.text, DelimitedImport::ascii(), &error);
-        ASSERT_TRUE(grid) << c.name << ": " << error;
+        const auto grid = DelimitedImport::parse(c.text, DelimitedImport::ascii());
+        ASSERT_TRUE(grid) << c.name << ": " << grid.failure().reason.toStdString();
         EXPECT_EQ(*grid, c.expected) << c.name << "\n" << dump(*grid);
     }
 }
@@ -100,14 +99,13 @@ TEST(DelimitedImport, LimitsOfEachOption)
         {"ascii refuses rows excel takes", ascii, sheet(2500, 2), 0, 0},
     };
     for (const Limit& c : cases) {
-        std::string error;
-        const auto grid = DelimitedImport::parse(c.text, c.settings, &error);
+        const auto grid = DelimitedImport::parse(c.text, c.settings);
         if (c.rows == 0) {
-            EXPECT_FALSE(grid) << c.name;
-            EXPECT_FALSE(error.empty()) << c.name;
+            ASSERT_FALSE(grid) << c.name;
+            EXPECT_FALSE(grid.failure().reason.isEmpty()) << c.name;
             continue;
         }
-        ASSERT_TRUE(grid) << c.name << ": " << error;
+        ASSERT_TRUE(grid) << c.name << ": " << grid.failure().reason.toStdString();
         EXPECT_EQ(grid->rows(), c.rows) << c.name;
         EXPECT_EQ(grid->cols(), c.cols) << c.name;
         EXPECT_EQ(grid->at(c.rows - 1, 0), "v0") << c.name;
@@ -123,10 +121,11 @@ TEST(DelimitedImport, ReadsFilesInEitherEncodingAndNamesAMissingOne)
     ASSERT_TRUE(grid);
     EXPECT_EQ(*grid, tableOf({{"Café", "Prêt"}}));
 
-    QString error;
-    EXPECT_FALSE(
-        DelimitedImport::read(dir.filePath(QStringLiteral("none.txt")), DelimitedImport::ascii(), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("none.txt"))) << error.toStdString();
+    const auto missing =
+        DelimitedImport::read(dir.filePath(QStringLiteral("none.txt")), DelimitedImport::ascii());
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.failure().reason.contains(QStringLiteral("none.txt")))
+        << missing.failure().reason.toStdString();
 }
 
 TEST(CsvExport, WritesOneQuotedLinePerRow)
@@ -171,16 +170,17 @@ TEST(CsvExport, ExportedGridsImportBackAsTheyWere)
     for (const TextTable& grid : grids) {
         ASSERT_FALSE(CsvExport::firstAmbiguousCell(grid));
         const QString path = dir.filePath(QStringLiteral("out.txt"));
-        QString error;
-        ASSERT_TRUE(CsvExport::write(path, grid, &error)) << error.toStdString();
-        const auto back = DelimitedImport::read(path, DelimitedImport::ascii(), &error);
-        ASSERT_TRUE(back) << error.toStdString();
+        const Result<void> written = CsvExport::write(path, grid);
+        ASSERT_TRUE(written) << written.failure().reason.toStdString();
+        const auto back = DelimitedImport::read(path, DelimitedImport::ascii());
+        ASSERT_TRUE(back) << back.failure().reason.toStdString();
         EXPECT_EQ(*back, grid) << dump(grid) << "\n" << dump(*back);
     }
 
-    QString error;
-    EXPECT_FALSE(CsvExport::write(dir.filePath(QStringLiteral("no/folder/out.txt")), grids[0], &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Result<void> refused =
+        CsvExport::write(dir.filePath(QStringLiteral("no/folder/out.txt")), grids[0]);
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.failure().reason.isEmpty());
 }
 
 } // namespace

@@ -88,6 +88,61 @@ TEST_F(KeyboardWindow, OpensWithOnlyStartHomeAndExitOffered)
               QStringLiteral("   Record ID's"));
 }
 
+// Which of the step controls each step leaves shown and which disabled, along both ways through
+// an entry: by records (identifiers, names, values) and through the EDIT form.
+TEST_F(KeyboardWindow, EachStepShowsAndEnablesWhatLeadsOn)
+{
+    const char* const controls[] = {"cmdStartInput", "cmdContinue", "cmdEdit",       "cmdColumnsIn",
+                                    "cmdRowsIn",     "lblIntRows",  "lblIntColumns", "AddAssets",
+                                    "lstAssets",     "AddDests",    "lstDests",      "AddCosts",
+                                    "lstCosts",      "lblRows",     "lblCols"};
+    auto shownAndDisabled = [&] {
+        QStringList shown;
+        QStringList disabled;
+        for (const char* name : controls) {
+            QWidget* w = window()->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!w->isHidden())
+                shown << QString::fromLatin1(name);
+            if (!w->isEnabled())
+                disabled << QString::fromLatin1(name);
+        }
+        return std::pair(shown.join(' '), disabled.join(' '));
+    };
+    using Expected = std::pair<QString, QString>;
+    const QString counts = QStringLiteral("cmdColumnsIn cmdRowsIn lblIntRows lblIntColumns");
+
+    window()->show();
+    EXPECT_EQ(shownAndDisabled(), Expected("cmdStartInput", "cmdContinue cmdEdit"));
+    startWith("3", "2");
+    EXPECT_EQ(shownAndDisabled(), Expected("cmdContinue cmdEdit " + counts, ""));
+    press("cmdContinue");
+    EXPECT_EQ(shownAndDisabled(), Expected("cmdContinue " + counts + " AddAssets", ""));
+    EXPECT_EQ(window()->focusWidget(), button("AddAssets"));
+    t.dialogs.answerButton(Dialogs::Button::Yes);
+    press("AddAssets");
+    EXPECT_EQ(shownAndDisabled(),
+              Expected("cmdContinue " + counts + " AddDests lstDests", "AddAssets AddCosts"));
+    EXPECT_EQ(window()->focusWidget(), button("AddDests"));
+    inputs({"A", "B"});
+    press("AddDests");
+    EXPECT_EQ(
+        shownAndDisabled(),
+        Expected("cmdContinue " + counts + " AddAssets lstAssets lstDests AddCosts lstCosts", "AddDests"));
+    inputs({"1", "2", "3", "4", "5", "6"});
+    press("AddCosts");
+    EXPECT_EQ(shownAndDisabled(),
+              Expected("cmdContinue " + counts + " AddAssets lstAssets AddDests lstDests AddCosts lstCosts",
+                       "AddAssets AddDests AddCosts"));
+
+    t.app.forms.unload<frmInput>();
+    TestApp::settle();
+    startWith("2", "2");
+    t.dialogs.answerButton(Dialogs::Button::No); // the typed matrix may go unsaved
+    press("cmdEdit");
+    EXPECT_EQ(shownAndDisabled(), Expected("cmdEdit " + counts + " AddDests lstDests",
+                                           "cmdContinue AddAssets AddDests AddCosts"));
+}
+
 // Three records, two fields, automatic identifiers, names A and B, values 1 to 6.
 TEST_F(KeyboardWindow, EntersAMatrixThroughInputBoxes)
 {

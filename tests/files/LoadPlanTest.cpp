@@ -222,9 +222,8 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
         document.state = earlierState();
         DocumentLoad load;
         if (c.source == Source::DatabaseFile) {
-            std::string error;
-            auto contents = DatabaseFile::parse(c.text, &error);
-            ASSERT_TRUE(contents) << error;
+            auto contents = DatabaseFile::parse(c.text);
+            ASSERT_TRUE(contents) << contents.failure().reason.toStdString();
             auto loaded = prepareDatabaseLoad(std::move(*contents), "corner");
             ASSERT_TRUE(loaded);
             EXPECT_EQ(loaded->records, c.loadedRows);
@@ -232,9 +231,8 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
             load = std::move(*loaded);
             EXPECT_EQ(load.grid(0, 0), "corner");
         } else if (c.source == Source::Delimited) {
-            std::string error;
-            auto table = DelimitedImport::parse(c.text, DelimitedImport::ascii(), &error);
-            ASSERT_TRUE(table) << error;
+            auto table = DelimitedImport::parse(c.text, DelimitedImport::ascii());
+            ASSERT_TRUE(table) << table.failure().reason.toStdString();
             load = prepareDelimitedLoad(*table, 1, 1);
         } else {
             load = prepareAccessLoad(c.table);

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tabrix;
     const std::string text =
         TextFile::decodeCopy(std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::optional<DatabaseFile::Contents> contents = DatabaseFile::parse(text);
+    const Result<DatabaseFile::Contents> contents = DatabaseFile::parse(text);
     if (!contents)
         return 0;
     const TextTable& grid = contents->grid;
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int c = 0; c < grid.cols(); ++c)
             if (grid(r, c).find('"') != std::string::npos)
                 return 0;
-    const std::optional<DatabaseFile::Contents> again = DatabaseFile::parse(DatabaseFile::format(grid));
+    const Result<DatabaseFile::Contents> again = DatabaseFile::parse(DatabaseFile::format(grid));
     if (!again || again->records != contents->records || again->fields != contents->fields)
         __builtin_trap();
     for (int r = 0; r < grid.rows(); ++r)

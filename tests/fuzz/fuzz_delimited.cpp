@@ -13,11 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text =
         TextFile::decodeCopy(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const DelimitedImport::Settings& limits : {DelimitedImport::ascii(), DelimitedImport::excelCsv()}) {
-        std::string error;
-        const std::optional<TextTable> table = DelimitedImport::parse(text, limits, &error);
+        const Result<TextTable> table = DelimitedImport::parse(text, limits);
         if (table && (table->rows() > limits.parseRows || table->cols() > limits.parseCols))
             __builtin_trap();
-        if (!table && error.empty())
+        if (!table && table.failure().reason.isEmpty())
             __builtin_trap();
     }
     return 0;

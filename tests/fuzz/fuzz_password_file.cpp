@@ -2,7 +2,7 @@
 // no crash, and no hash accepted that asks for more than the program allows.
 #include "base/ItemReader.h"
 #include "base/TextFile.h"
-#include "core/PasswordStore.h"
+#include "startup/PasswordStore.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "help/frmAbout.h"
 #include "help/frmHELP.h"
 
+#include "app/DriveSeed.h"
 #include "base/TextFile.h"
-#include "core/DriveSeed.h"
 #include "core/InfoText.h"
 #include "help/HelpTopics.h"
 #include "platform/QtServices.h"
@@ -50,7 +50,7 @@ protected:
     // The text a file of the text folder shows, read independently of the window.
     QString shownText(const QString& file)
     {
-        const std::optional<std::string> text = TextFile::read(t.local("C:\\VORN\\Text\\" + file));
+        const Result<std::string> text = TextFile::read(t.local("C:\\VORN\\Text\\" + file));
         EXPECT_TRUE(text) << file.toStdString();
         return text ? QString::fromStdString(tabrix::InfoText::assemble(*text).shown) : QString();
     }

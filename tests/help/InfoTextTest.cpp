@@ -116,9 +116,8 @@ TEST(ShippedTexts, EveryFileEndsWithItsMarkerAndNothingAfter)
         const QStringList match = names.filter(QRegularExpression(
             "^" + QRegularExpression::escape(file) + "$", QRegularExpression::CaseInsensitiveOption));
         ASSERT_EQ(match.size(), 1);
-        QString error;
-        const std::optional<std::string> text = TextFile::read(shipped(match[0]), &error);
-        ASSERT_TRUE(text) << error.toStdString();
+        const Result<std::string> text = TextFile::read(shipped(match[0]));
+        ASSERT_TRUE(text) << text.failure().reason.toStdString();
         ItemReader reader(*text);
         int items = 0;
         int words = 0;
@@ -162,7 +161,7 @@ TEST(ShippedTexts, TopicsNameTheControlsTheyExplain)
     };
     for (const Case& c : cases) {
         const QString path = HelpTopics::pathOf(QLatin1String(c.topic));
-        const std::optional<std::string> text = TextFile::read(shipped(path.section('\\', -1)));
+        const Result<std::string> text = TextFile::read(shipped(path.section('\\', -1)));
         ASSERT_TRUE(text) << c.topic;
         const QString shown = QString::fromStdString(InfoText::assemble(*text).shown);
         for (const QString& word : c.words)

@@ -1,4 +1,4 @@
-#include "core/ShowInfoText.h"
+#include "widgets/ShowInfoText.h"
 
 #include "tests/support/TestApp.h"
 

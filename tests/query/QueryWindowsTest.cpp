@@ -2,12 +2,12 @@
 
 #include "base/Matrix.h"
 #include "core/App.h"
-#include "core/ClickableLabel.h"
 #include "query/PrintSnapshot.h"
 #include "query/frmPresent.h"
 #include "query/frmPrint.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestApp.h"
+#include "widgets/ClickableLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>

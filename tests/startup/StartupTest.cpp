@@ -1,16 +1,16 @@
 // The way from program start to the console, through the real windows with scripted dialogs.
+#include "app/DriveSeed.h"
 #include "console/Form1.h"
-#include "core/DriveSeed.h"
-#include "core/InfoTextHolder.h"
 #include "core/Navigation.h"
-#include "core/PasswordStore.h"
 #include "files/frmInput.h"
 #include "platform/QtDialogs.h"
+#include "startup/PasswordStore.h"
 #include "startup/StartProcedure.h"
 #include "startup/frmIntro.h"
 #include "startup/frmLogin.h"
 #include "startup/frmStartup.h"
 #include "tests/support/TestApp.h"
+#include "widgets/InfoTextHolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -559,7 +559,7 @@ TEST_F(Startup, ChoosingAnOptionStartsItsLoaderAndClearingStartsNothing)
     database->click();
     EXPECT_EQ(fileDialogs(), 1);
     EXPECT_FALSE(database->isChecked()); // the failed load cleared it
-    chooser->clearOptions(chooserInputOptions());
+    chooser->clearOptions(frmIntro::Options::Input);
     EXPECT_EQ(fileDialogs(), 1); // clearing starts nothing
     t.dialogs.answerFile(std::nullopt);
     t.dialogs.answerButton(Dialogs::Button::OK);

@@ -1,7 +1,7 @@
 // Mouse and keyboard on the console grid CCost, and its dump.
 #include "console/Form1.h"
-#include "core/MatrixModel.h"
 #include "tests/support/ScenarioContext.h"
+#include "widgets/MatrixModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The expectations: each throws ScenarioFailure with what it found when it does not hold.
 #include "console/Form1.h"
-#include "core/MatrixModel.h"
 #include "core/WorkingState.h"
 #include "tests/support/ScenarioContext.h"
+#include "widgets/MatrixModel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

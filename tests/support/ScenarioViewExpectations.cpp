@@ -1,8 +1,8 @@
 // Expectations on where things are on the screen: a window's place and what the console grid
 // shows of a cell.
 #include "console/Form1.h"
-#include "core/MatrixModel.h"
 #include "tests/support/ScenarioContext.h"
+#include "widgets/MatrixModel.h"
 
 #include <QScreen>
 #include <QTableView>

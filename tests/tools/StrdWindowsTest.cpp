@@ -2,11 +2,11 @@
 // digits shown.
 #include "base/Matrix.h"
 #include "base/NumberFormat.h"
-#include "core/MatrixGrid.h"
 #include "tests/support/TestApp.h"
 #include "tests/tools/StrdSets.h"
 #include "tools/ToolLauncher.h"
 #include "tools/frmSumStat.h"
+#include "widgets/MatrixGrid.h"
 
 #include <QFile>
 #include <QLabel>

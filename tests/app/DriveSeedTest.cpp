@@ -1,4 +1,4 @@
-#include "core/DriveSeed.h"
+#include "app/DriveSeed.h"
 #include "platform/DriveMap.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/MatrixModel.h"
+#include "widgets/MatrixModel.h"
 #include "tests/support/RandomEdits.h"
 
 #include <QAbstractItemModelTester>

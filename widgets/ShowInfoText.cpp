@@ -1,4 +1,4 @@
-#include "core/ShowInfoText.h"
+#include "widgets/ShowInfoText.h"
 
 #include "core/App.h"
 #include "core/InfoText.h"
@@ -16,11 +16,9 @@ void showInformationText(App& app, const QString& windowsPath, const QString& ti
     if (holder)
         holder->setProperty(holderText, QString());
 
-    QString error;
-    const std::optional<InfoText::Text> text = InfoText::read(app.services.drive, windowsPath, &error);
+    const Result<InfoText::Text> text = InfoText::read(app.services.drive, windowsPath);
     if (!text) {
-        dialogs.message(InfoText::failureMessage(windowsPath, error), title, Dialogs::Icon::Exclamation,
-                        Dialogs::Buttons::OK);
+        dialogs.message(text.failure().message, title, Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
         return;
     }
     if (!text->complete) {

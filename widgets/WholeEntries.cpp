@@ -1,4 +1,4 @@
-#include "core/WholeEntries.h"
+#include "widgets/WholeEntries.h"
 
 #include <QApplication>
 #include <QFontMetrics>

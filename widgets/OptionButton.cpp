@@ -1,4 +1,4 @@
-#include "core/OptionButton.h"
+#include "widgets/OptionButton.h"
 
 #include <QAbstractButton>
 

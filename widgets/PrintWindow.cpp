@@ -1,4 +1,4 @@
-#include "core/PrintWindow.h"
+#include "widgets/PrintWindow.h"
 
 #include "core/App.h"
 #include "platform/Dialogs.h"

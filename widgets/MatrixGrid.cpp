@@ -1,6 +1,6 @@
-#include "core/MatrixGrid.h"
+#include "widgets/MatrixGrid.h"
 
-#include "core/MatrixModel.h"
+#include "widgets/MatrixModel.h"
 
 #include <QHeaderView>
 #include <QLayout>

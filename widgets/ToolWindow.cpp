@@ -1,14 +1,14 @@
-#include "core/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include "core/App.h"
-#include "core/ClickableLabel.h"
-#include "core/InfoTextHolder.h"
 #include "core/Navigation.h"
-#include "core/PrintWindow.h"
-#include "core/ShowInfoText.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/InfoTextHolder.h"
+#include "widgets/PrintWindow.h"
+#include "widgets/ShowInfoText.h"
+#include "widgets/WindowKit.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QPointer>
 #include <QTextEdit>
 
@@ -21,25 +21,6 @@ void returnToConsole(App& app, QWidget* window)
     app.forms.unload(window->objectName());
     app.navigation().showConsole();
 }
-
-// The title bar's close does what the return button does.
-class CloseAsReturn : public QObject {
-public:
-    CloseAsReturn(App& app, QWidget* window) : QObject(window), app_(app), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && event->type() == QEvent::Close &&
-            app_.forms.find(window_->objectName()) == window_)
-            returnToConsole(app_, window_);
-        return false;
-    }
-
-private:
-    App& app_;
-    QWidget* window_;
-};
 
 template <class Handler> void onClick(QWidget* window, const char* name, Handler handler)
 {
@@ -73,7 +54,7 @@ void wireToolWindow(App& app, QWidget* window, const SharedControls& row)
         });
     }
     if (row.returnButton)
-        window->installEventFilter(new CloseAsReturn(app, window));
+        equipWindow(app, *window, {.exit = [&app, w] { returnToConsole(app, w); }});
 }
 
 } // namespace tabrix

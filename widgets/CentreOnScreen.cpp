@@ -1,4 +1,4 @@
-#include "core/CentreOnScreen.h"
+#include "widgets/CentreOnScreen.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "core/InfoTextHolder.h"
+#include "widgets/InfoTextHolder.h"
 
 #include "core/App.h"
 

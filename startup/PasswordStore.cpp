@@ -1,4 +1,4 @@
-#include "core/PasswordStore.h"
+#include "startup/PasswordStore.h"
 
 #include "base/ItemReader.h"
 #include "base/ItemWriter.h"
@@ -136,27 +136,22 @@ private:
 
 // The file's bytes, at most PasswordStore::kMaxFileBytes of them. Read without Qt's buffer, so
 // the only copies of a clear-text password are the ones wiped here.
-std::optional<std::string> readPasswordFile(OpenFile& open, QString* error)
+Result<std::string> readPasswordFile(OpenFile& open)
 {
-    if (!open.isOpen()) {
-        *error = open.error();
-        return std::nullopt;
-    }
+    if (!open.isOpen())
+        return TextFile::readFailure(open.error());
     QFile& file = open.file();
     const QString tooLarge =
         QStringLiteral("the file is damaged (larger than %1 KB)").arg(PasswordStore::kMaxFileBytes / 1024);
-    if (file.size() > PasswordStore::kMaxFileBytes) {
-        *error = tooLarge;
-        return std::nullopt;
-    }
+    if (file.size() > PasswordStore::kMaxFileBytes)
+        return TextFile::readFailure(tooLarge);
     std::string raw(static_cast<std::size_t>(PasswordStore::kMaxFileBytes) + 1, '\0');
     qint64 got = 0;
     while (got < static_cast<qint64>(raw.size())) {
         const qint64 n = file.read(raw.data() + got, static_cast<qint64>(raw.size()) - got);
         if (n < 0) {
             PasswordStore::wipe(raw);
-            *error = file.errorString();
-            return std::nullopt;
+            return TextFile::readFailure(file.errorString());
         }
         if (n == 0)
             break;
@@ -164,8 +159,7 @@ std::optional<std::string> readPasswordFile(OpenFile& open, QString* error)
     }
     if (got > PasswordStore::kMaxFileBytes) {
         PasswordStore::wipe(raw);
-        *error = tooLarge;
-        return std::nullopt;
+        return TextFile::readFailure(tooLarge);
     }
     std::string text = TextFile::decodeCopy(std::string_view(raw.data(), static_cast<std::size_t>(got)));
     PasswordStore::wipe(raw);
@@ -251,11 +245,10 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
     if (!exists())
         return {Verdict::FirstRun, {}};
 
-    QString error;
     OpenFile file(path);
-    std::optional<std::string> text = readPasswordFile(file, &error);
+    Result<std::string> text = readPasswordFile(file);
     if (!text)
-        return {Verdict::Unreadable, error};
+        return {Verdict::Unreadable, text.failure().reason};
     if (holdsOnlyBlanks(*text)) {
         wipe(*text);
         return {Verdict::Unreadable, QStringLiteral("the file is empty")};
@@ -278,41 +271,33 @@ PasswordStore::Check PasswordStore::check(std::string_view typed) const
         } else {
             // Keep the password, but as a hash from now on.
             result.verdict = Verdict::Accepted;
-            if (!store(typed, &error))
-                result.error = error;
+            if (const Result<void> stored = store(typed); !stored)
+                result.error = stored.failure().reason;
         }
     }
     wipe(item);
     return result;
 }
 
-bool PasswordStore::store(std::string_view password, QString* error) const
+Result<void> PasswordStore::store(std::string_view password) const
 {
     const QString path = localPath();
     // Never through a link or into a FIFO: what stands at the file's place must be a file.
     const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isFile())) {
-        if (error)
-            *error = info.isSymLink() ? QStringLiteral("the file is damaged (it is a link, not a file)")
-                                      : QStringLiteral("the file is damaged (it is not a regular file)");
-        return false;
-    }
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return TextFile::writeFailure(info.isSymLink()
+                                          ? QStringLiteral("the file is damaged (it is a link, not a file)")
+                                          : QStringLiteral("the file is damaged (it is not a regular file)"));
     const std::optional<std::string> hashed = hash(password);
-    if (!hashed) {
-        if (error)
-            *error = QStringLiteral("the password could not be hashed");
-        return false;
-    }
+    if (!hashed)
+        return TextFile::writeFailure(QStringLiteral("the password could not be hashed"));
     const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
+    if (!QDir().mkpath(folder))
+        return TextFile::writeFailure(
+            QStringLiteral("the folder %1 cannot be created").arg(QDir::toNativeSeparators(folder)));
     ItemWriter writer;
     writer.writeText(*hashed);
-    return TextFile::writeAtomically(path, writer.data(), error, true,
-                                     TextFile::ExistingTarget::RegularFileOnly);
+    return TextFile::writeAtomically(path, writer.data(), true, TextFile::ExistingTarget::RegularFileOnly);
 }
 
 } // namespace tabrix

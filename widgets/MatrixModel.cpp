@@ -1,4 +1,4 @@
-#include "core/MatrixModel.h"
+#include "widgets/MatrixModel.h"
 
 #include <algorithm>
 #include <utility>

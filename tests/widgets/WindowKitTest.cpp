@@ -2,21 +2,32 @@
 // shared controls of tool windows, the result grid and the failure boundary.
 
 #include "console/Form1.h"
+#include "console/frmBook.h"
 #include "core/ConsoleDocument.h"
-#include "core/FailureBoundary.h"
-#include "core/InfoTextHolder.h"
-#include "core/MatrixGrid.h"
-#include "core/MatrixModel.h"
-#include "core/ToolWindow.h"
+#include "core/Navigation.h"
 #include "files/Loaders.h"
+#include "files/frmInput.h"
+#include "files/frmSaveFile.h"
+#include "help/frmAbout.h"
+#include "help/frmHELP.h"
+#include "query/frmPresent.h"
+#include "query/frmPrint.h"
+#include "startup/frmIntro.h"
+#include "startup/frmStartup.h"
 #include "tests/support/TestApp.h"
 #include "tools/ToolLauncher.h"
+#include "widgets/FailureBoundary.h"
+#include "widgets/InfoTextHolder.h"
+#include "widgets/MatrixGrid.h"
+#include "widgets/MatrixModel.h"
+#include "widgets/ToolWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -24,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -106,6 +118,19 @@ public:
                                          "frmRandomInfo"};
     int prepared = 0;
 };
+
+TEST(Forms, MakesOnlyRegisteredWindowsNamedAfterTheirClass)
+{
+    TestApp t;
+    // The holder class serves windows registered under names of their own, never its class name.
+    EXPECT_THROW(t.app.forms.get<InfoTextHolder>(), std::logic_error);
+    EXPECT_FALSE(t.app.forms.isLoaded("InfoTextHolder"));
+    EXPECT_FALSE(t.app.forms.isRegistered("InfoTextHolder"));
+    // A window class is registered and loaded under its class name.
+    EXPECT_EQ(Forms::nameOf<frmSaveFile>(), "frmSaveFile");
+    EXPECT_EQ(t.app.forms.get<frmSaveFile>()->objectName(), "frmSaveFile");
+    EXPECT_EQ(t.app.forms.find("frmSaveFile"), t.app.forms.get<frmSaveFile>());
+}
 
 TEST(ToolLauncher, OpensTheRegisteredWindowOfAKeyAndNothingElse)
 {
@@ -199,6 +224,168 @@ TEST(ToolWindow, InformationShowsTheTextFileWithTheRowsTitle)
     tool->click("cmdPrint"); // printing asks nothing and leaves the window as it was
     EXPECT_EQ(t.dialogs.calls().size(), 2u);
     EXPECT_TRUE(tool->isVisible());
+}
+
+template <class Window> QWidget* shown(TestApp& t)
+{
+    Window* window = t.app.forms.get<Window>();
+    window->show();
+    return window;
+}
+
+QWidget* snapshotWindow(TestApp& t)
+{
+    t.dialogs.answerPrinterSetup(true);
+    t.app.navigation().printSnapshot(false);
+    return t.app.forms.get<frmPrint>();
+}
+
+QWidget* presentation(TestApp& t)
+{
+    t.app.matrix().setCell(1, 1, "value");
+    t.app.document().state.MarkRow = 1;
+    t.app.document().state.MarkCol = 1;
+    t.app.document().state.MarkActive = true;
+    t.app.navigation().presentMarkedRecord();
+    return t.app.forms.get<frmPresent>();
+}
+
+QWidget* toolWindow(TestApp& t)
+{
+    launchTool(t.app, "Save1");
+    return t.app.forms.find(toolWindowFor("Save1"));
+}
+
+// What a way out of a window left behind: each loaded window with whether it shows, whether the
+// program ended, and every message asked on the way.
+struct Aftermath {
+    std::map<QString, bool> windows;
+    bool ended = false;
+    QStringList messages;
+    bool operator==(const Aftermath&) const = default;
+};
+
+Aftermath aftermath(TestApp& t)
+{
+    Aftermath after;
+    for (const QString& name : t.app.forms.loadedNames())
+        after.windows[name] = t.app.forms.find(name)->isVisible();
+    after.ended = t.session.ended();
+    for (const Call& call : t.dialogs.calls())
+        after.messages << call.title + QStringLiteral(": ") + call.text;
+    return after;
+}
+
+struct ExitCase {
+    const char* window;
+    std::function<QWidget*(TestApp&)> open;
+    const char* exitControl;
+    // Where the exit leads: the window shown afterwards, or nullptr when nothing shows.
+    const char* then;
+    bool ends = false;
+};
+
+// The title bar's close of each window against its own exit control: both must leave the program
+// in the same state, and that state is where the exit leads.
+TEST(WindowKit, TheTitleBarsCloseDoesWhatTheWindowsExitDoes)
+{
+    const std::vector<ExitCase> cases = {
+        {"frmStartup", shown<frmStartup>, "Command1", nullptr, true},
+        {"frmIntro", shown<frmIntro>, "cmdExit", nullptr, true},
+        {"Form1", shown<Form1>, "cmdExit", nullptr, true},
+        {"frmBook", shown<frmBook>, "cmdReturn", "Form1"},
+        {"frmSaveFile", shown<frmSaveFile>, "Command1", "Form1"},
+        {"frmInput", shown<frmInput>, "cmdHome", "frmIntro"},
+        {"frmPrint", snapshotWindow, "Command1", "Form1"},
+        {"frmPresent", presentation, "cmdExit", "Form1"},
+        {"frmHELP", shown<frmHELP>, "OKButton", nullptr},
+        {"frmAbout", shown<frmAbout>, "cmdOK", "frmStartup"},
+        {"frmRandom", toolWindow, "cmdBack", "Form1"},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        Aftermath byControl;
+        Aftermath byTitleBar;
+        for (const bool titleBar : {false, true}) {
+            TestApp t;
+            t.dialogs.setDefaultButtons(true); // the chooser reports the missing Access database
+            QWidget* window = c.open(t);
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->objectName(), c.window);
+            ASSERT_TRUE(window->isVisible());
+            if (titleBar) {
+                window->close();
+            } else {
+                auto* control = window->findChild<QAbstractButton*>(QString::fromLatin1(c.exitControl));
+                ASSERT_NE(control, nullptr);
+                control->click();
+            }
+            TestApp::settle();
+            (titleBar ? byTitleBar : byControl) = aftermath(t);
+            EXPECT_EQ(t.session.ended(), c.ends) << (titleBar ? "title bar" : "exit control");
+            if (c.then) {
+                EXPECT_TRUE(t.app.forms.isLoaded(c.then) && t.app.forms.find(c.then)->isVisible())
+                    << (titleBar ? "title bar" : "exit control");
+            }
+            if (titleBar) {
+                EXPECT_FALSE(t.app.forms.isLoaded(c.window) && t.app.forms.find(c.window)->isVisible());
+            }
+        }
+        // A close always hides the closed window itself (the bookmark window's Return leaves it
+        // open behind the console); everything else is alike.
+        byTitleBar.windows.erase(QString::fromLatin1(c.window));
+        byControl.windows.erase(QString::fromLatin1(c.window));
+        EXPECT_EQ(byTitleBar.windows, byControl.windows);
+        EXPECT_EQ(byTitleBar.ended, byControl.ended);
+        EXPECT_EQ(byTitleBar.messages, byControl.messages);
+    }
+}
+
+// A window whose exit the user cancels stays open when its title bar's close is pressed.
+TEST(WindowKit, ACancelledExitKeepsTheWindowOpen)
+{
+    for (const char* name : {"Form1", "frmIntro"}) {
+        SCOPED_TRACE(name);
+        TestApp t;
+        t.dialogs.setDefaultButtons(true);
+        t.app.matrix().setCell(1, 1, "edited");
+        QWidget* window = t.app.forms.load(QString::fromLatin1(name));
+        window->show();
+        t.dialogs.answerButton(Dialogs::Button::Cancel); // keep the unsaved matrix
+        EXPECT_FALSE(window->close());
+        TestApp::settle();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(t.session.ended());
+        // Once the program has ended, a close asks nothing more.
+        t.session.endProgram();
+        const std::size_t asked = t.dialogs.calls().size();
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(t.dialogs.calls().size(), asked);
+    }
+}
+
+// The centred windows are centred the first time they show; after the user moved one, hiding and
+// showing it again leaves it where the user put it.
+TEST(WindowKit, AWindowIsCentredOnceAndThenStaysWhereTheUserMovedIt)
+{
+    for (const char* name : {"frmStartup", "frmSaveFile", "frmHELP", "frmAbout", "Form1"}) {
+        SCOPED_TRACE(name);
+        TestApp t;
+        QWidget* window = t.app.forms.load(QString::fromLatin1(name));
+        ASSERT_NE(window, nullptr);
+        window->show();
+        TestApp::settle();
+        const QPoint middle = window->screen()->availableGeometry().center();
+        EXPECT_LE((window->frameGeometry().center() - middle).manhattanLength(), 2);
+        window->move(window->pos() - QPoint(40, 30));
+        TestApp::settle();
+        const QPoint moved = window->pos();
+        EXPECT_GT((window->frameGeometry().center() - middle).manhattanLength(), 40);
+        window->hide();
+        window->show();
+        TestApp::settle();
+        EXPECT_EQ(window->pos(), moved);
+    }
 }
 
 TEST(MatrixGrid, ShowsItsOwnMatrixAndGoesCleanly)

@@ -1,4 +1,4 @@
-#include "core/ResultBox.h"
+#include "widgets/ResultBox.h"
 
 #include <algorithm>
 

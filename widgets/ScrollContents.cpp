@@ -1,4 +1,4 @@
-#include "core/ScrollContents.h"
+#include "widgets/ScrollContents.h"
 
 #include <QLayout>
 #include <QScrollArea>

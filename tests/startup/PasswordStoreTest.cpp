@@ -1,4 +1,4 @@
-#include "core/PasswordStore.h"
+#include "startup/PasswordStore.h"
 #include "platform/DriveMap.h"
 #include "platform/Settings.h"
 
@@ -112,8 +112,8 @@ TEST_F(PasswordFile, MissingFileIsAFirstRunAndStoreCreatesIt)
     EXPECT_EQ(store.check("anything").verdict, Verdict::FirstRun);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(path()).path()));
 
-    QString error;
-    ASSERT_TRUE(store.store("new one", &error)) << error.toStdString();
+    const Result<void> stored = store.store("new one");
+    ASSERT_TRUE(stored) << stored.failure().reason.toStdString();
     EXPECT_EQ(store.localPath(), path());
     EXPECT_FALSE(read().contains("new one"));
     EXPECT_TRUE(PasswordStore::verify(storedItem(), "new one"));
@@ -150,9 +150,9 @@ TEST_F(PasswordFile, UnreadableFileAndFailedWritesAreReported)
     QFile blocker(dir.path() + "/vorn/Unit53");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QString error;
-    EXPECT_FALSE(store.store("x", &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Result<void> refused = store.store("x");
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.failure().reason.isEmpty());
 }
 
 TEST(MasterPassword, DefaultHashIsTheShippedMasterPassword)
@@ -267,8 +267,9 @@ TEST_F(PasswordFile, ALinkOrAFifoAtTheFilesPlaceIsDamageAndLeftAlone)
         checked = true;
         writer.join();
 
-        QString error;
-        EXPECT_FALSE(store.store("new", &error));
+        const Result<void> refused = store.store("new");
+        ASSERT_FALSE(refused);
+        const QString error = refused.failure().reason;
         EXPECT_TRUE(error.startsWith("the file is damaged")) << error.toStdString();
         QFile f(outside);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

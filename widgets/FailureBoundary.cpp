@@ -1,4 +1,4 @@
-#include "core/FailureBoundary.h"
+#include "widgets/FailureBoundary.h"
 
 #include "core/App.h"
 

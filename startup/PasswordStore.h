@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -40,8 +42,8 @@ public:
     bool exists() const;
 
     // Writes the hash of the password, creating the folder when missing. The file is replaced
-    // whole and readable by its owner only; false with *error set when that failed.
-    bool store(std::string_view password, QString* error = nullptr) const;
+    // whole and readable by its owner only; a failure says why it was not.
+    Result<void> store(std::string_view password) const;
 
     // Where the file is on this machine.
     QString localPath() const;

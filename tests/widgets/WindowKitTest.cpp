@@ -331,8 +331,10 @@ TEST(WindowKit, TheTitleBarsCloseDoesWhatTheWindowsExitDoes)
                 EXPECT_FALSE(t.app.forms.isLoaded(c.window) && t.app.forms.find(c.window)->isVisible());
             }
         }
-        // A close always hides the closed window itself (the bookmark window's Return leaves it
-        // open behind the console); everything else is alike.
+        // Both leave the window loaded, or both unload it. A close always hides it (the bookmark
+        // window's Return leaves it open behind the console); everything else is alike.
+        EXPECT_EQ(byTitleBar.windows.count(QString::fromLatin1(c.window)),
+                  byControl.windows.count(QString::fromLatin1(c.window)));
         byTitleBar.windows.erase(QString::fromLatin1(c.window));
         byControl.windows.erase(QString::fromLatin1(c.window));
         EXPECT_EQ(byTitleBar.windows, byControl.windows);

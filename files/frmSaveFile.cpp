@@ -90,19 +90,21 @@ void frmSaveFile::save(Format format)
         navigation.setConsoleVisible(true);
         return; // the user kept the file as it was
     }
-    bool written = false;
-    QString error;
+    Result<void> saved = Failure{};
     if (path) {
         BusyCursor::Scope busy(app_.services.busy);
-        written = saveDocument(app_.document(), *path,
-                               format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated,
-                               &error);
+        const auto window = fileProgressWindow(app_, *path, true);
+        saved = saveDocument(app_.document(), *path,
+                             format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated,
+                             window->progress());
     }
     navigation.setConsoleVisible(true);
-    if (!written) {
+    if (!saved && saved.failure().cancelled)
+        return; // stopped by the user: the file on disk is as it was, the window stays for another try
+    if (!saved) {
         dialogs.messageWithDetails(QStringLiteral(" Unrecoverable file error"),
                                    QStringLiteral("Fatal File Error"), Dialogs::Icon::Critical,
-                                   Dialogs::Buttons::OK, error);
+                                   Dialogs::Buttons::OK, saved.failure().reason);
         return;
     }
     returnToEdit();

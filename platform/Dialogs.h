@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -66,6 +69,25 @@ public:
     {
         message(text, title, icon, Buttons::OK);
     }
+    // The window of a long load or save: its text, a bar and Cancel. It appears only when the
+    // work looks like taking more than about half a second, and closes when the object goes.
+    // Work reports through progress(), which stops once the user presses Cancel.
+    class ProgressWindow {
+    public:
+        explicit ProgressWindow(Progress progress = {}) : progress_(std::move(progress)) {}
+        virtual ~ProgressWindow() = default;
+        const Progress& progress() const { return progress_; }
+
+    private:
+        Progress progress_;
+    };
+    virtual std::unique_ptr<ProgressWindow> progressWindow(const QString& text, const QString& title)
+    {
+        (void)text;
+        (void)title;
+        return std::make_unique<ProgressWindow>();
+    }
+
     // The printer set-up dialog, where the user chooses and sets up the printer (or a PDF file).
     // True when confirmed; on Cancel false, or Cancelled thrown when cancelError is set.
     bool printerSetup(const QString& title, bool cancelError)

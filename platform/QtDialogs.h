@@ -21,6 +21,7 @@ public:
     std::optional<QColor> color(const QColor& current) override;
     TextCapacity messageCapacity() const override;
     void longText(const QString& text, const QString& title, Icon icon) override;
+    std::unique_ptr<ProgressWindow> progressWindow(const QString& text, const QString& title) override;
 
     // The folder file dialogs open in.
     void setStartFolder(const QString& folder) { startFolder_ = folder; }

@@ -38,6 +38,8 @@ void ScriptedDialogs::clear()
     fonts_.clear();
     colors_.clear();
     printerSetups_.clear();
+    cancelAt_.clear();
+    progress_ = std::make_shared<std::vector<ProgressRecord>>();
     calls_.clear();
     messages_.clear();
     taken_ = 0;
@@ -143,6 +145,30 @@ bool ScriptedDialogs::choosePrinter(const QString& title)
     const bool confirmed = printerSetups_.front();
     printerSetups_.pop_front();
     return confirmed;
+}
+
+std::unique_ptr<Dialogs::ProgressWindow> ScriptedDialogs::progressWindow(const QString& text,
+                                                                         const QString& title)
+{
+    progress_->push_back(ProgressRecord{text, title, 0, 0, false});
+    const std::size_t index = progress_->size() - 1;
+    int cancelAt = 0;
+    if (!cancelAt_.empty()) {
+        cancelAt = cancelAt_.front();
+        cancelAt_.pop_front();
+    }
+    std::weak_ptr<std::vector<ProgressRecord>> records = progress_;
+    return std::make_unique<ProgressWindow>(Progress([records, index, cancelAt](double fraction) {
+        const auto list = records.lock();
+        if (!list)
+            return true;
+        ProgressRecord& r = (*list)[index];
+        ++r.reports;
+        r.lastFraction = fraction;
+        if (cancelAt > 0 && r.reports >= cancelAt)
+            r.cancelled = true;
+        return !r.cancelled;
+    }));
 }
 
 } // namespace tabrix

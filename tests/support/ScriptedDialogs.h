@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -41,6 +42,19 @@ public:
     // True: the printer set-up is confirmed; false: cancelled.
     void answerPrinterSetup(bool confirmed) { printerSetups_.push_back(confirmed); }
 
+    // Progress windows are kept apart from the dialog calls (they ask nothing unless cancelled).
+    struct ProgressRecord {
+        QString text;
+        QString title;
+        int reports = 0; // how often the work reported
+        double lastFraction = 0;
+        bool cancelled = false;
+    };
+    // The next progress window presses Cancel at the given report (1 = the first); without it the
+    // windows never cancel.
+    void cancelProgressAtReport(int report) { cancelAt_.push_back(report); }
+    const std::vector<ProgressRecord>& progressWindows() const { return *progress_; }
+
     // When set, a message with no queued answer gets the first button of its set instead of
     // throwing (OK, Yes, Retry, Abort).
     void setDefaultButtons(bool on) { defaultButtons_ = on; }
@@ -68,6 +82,7 @@ public:
     TextCapacity messageCapacity() const override { return capacity_; }
     // Recorded as a message with scrollable set; it takes an OK answer like any message.
     void longText(const QString& text, const QString& title, Icon icon) override;
+    std::unique_ptr<ProgressWindow> progressWindow(const QString& text, const QString& title) override;
     void setMessageCapacity(TextCapacity capacity) { capacity_ = capacity; }
 
 protected:
@@ -82,6 +97,9 @@ private:
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colors_;
     std::deque<bool> printerSetups_;
+    std::deque<int> cancelAt_;
+    // Shared with the windows' progress listeners, which may outlive a cleared list.
+    std::shared_ptr<std::vector<ProgressRecord>> progress_ = std::make_shared<std::vector<ProgressRecord>>();
     std::vector<Call> calls_;
     std::vector<Call> messages_; // the calls of kind Message, kept beside calls_
     std::size_t taken_ = 0;

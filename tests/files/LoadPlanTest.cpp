@@ -326,7 +326,8 @@ TEST(LoadPlan, StoppedSavesLeaveTheFileAndTheDocumentAlone)
         int reports = 0;
         ASSERT_TRUE(saveDocument(document, other, format, stopAt(0, &reports)).ok());
         ASSERT_GE(reports, 4); // some while formatting (every 4096 rows), some while writing
-        document.matrix.setCell(1, 1, "changed again");
+        document.matrix.setCell(1, 1, "changed after saving as format " + std::to_string(int(format)));
+        ASSERT_TRUE(document.matrix.Changed());
 
         for (int stop = 1; stop <= reports; ++stop) {
             SCOPED_TRACE("format " + std::to_string(int(format)) + ", stopped at report " +

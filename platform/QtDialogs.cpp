@@ -116,6 +116,19 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& t,
     return dialog.textValue();
 }
 
+std::optional<QString> QtDialogs::choose(const QString& prompt, const QString& t, const QStringList& items)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title(t));
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted || items.isEmpty())
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 std::optional<QString> QtDialogs::openFile(const FileRequest& r)
 {
     return runFileDialog(r, QFileDialog::AcceptOpen);

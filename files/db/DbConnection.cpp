@@ -99,7 +99,15 @@ Result<std::unique_ptr<DbConnection>> DbConnection::open(const DbPlace& place, c
         return Failure{QStringLiteral("The database file %1 could not be opened.").arg(place.describe()),
                        reason};
     }
-    if (!server) {
+    if (server) {
+        // Every digit of a double, so that a number reads back as the value it is (the driver asks
+        // the server for fewer).
+        QSqlQuery digits(db);
+        if (!digits.exec(QStringLiteral("SET extra_float_digits = 3")))
+            return Failure{QStringLiteral("Tabrix could not prepare its session with the database %1.")
+                               .arg(place.describe()),
+                           digits.lastError().text()};
+    } else {
         // SQLite opens any file; the first read tells whether it is a database.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))

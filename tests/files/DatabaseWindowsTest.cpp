@@ -29,7 +29,7 @@ protected:
         file = t.dir.path() + QStringLiteral("/team.db");
         DbConnection::Options options;
         options.mayCreateFile = true;
-        db = std::move(*DbConnection::open(DbPlace::sqlite(file), {}, options));
+        db = DbConnection::open(DbPlace::sqlite(file), {}, options).value();
         sql("CREATE TABLE people (name TEXT PRIMARY KEY, age INTEGER, note TEXT)");
         sql("INSERT INTO people VALUES ('ann', 31, NULL), ('bob', NULL, 'x'), ('cy', 7, 'y')");
         sql("CREATE VIEW adults AS SELECT * FROM people WHERE age > 18");
@@ -174,7 +174,7 @@ TEST_F(DatabaseWindows, SavingUnderANameAsksBeforeReplacingATable)
     click(t.app.forms.get<frmSaveFile>(), "optDatabaseOut");
     EXPECT_TRUE(t.dialogs.messages().empty());
     {
-        auto c = std::move(*DbConnection::open(DbPlace::sqlite(fresh)));
+        auto c = DbConnection::open(DbPlace::sqlite(fresh)).value();
         Result<DbTable::Loaded> loaded = DbTable::read(*c, "prices");
         ASSERT_TRUE(loaded.ok());
         // The identifiers became the key, named "Record" for the empty corner.

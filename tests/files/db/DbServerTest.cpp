@@ -75,7 +75,8 @@ TEST_F(ServerTable, EveryTypeRoundTripsWithColumnsThatKeepIt)
         {"A1", "1", "0.5", "007", ""},
         {"B 2", "-12", "1e+20", "3.50", ""},
         {"C\"3", "", "0.00001", "", ""},
-        {"D4", "9223372036854775807", "", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
+        {"D4", "9223372036854775807", "0.30000000000000004", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
+        {"E5", "-9223372036854775808", "-2.5e-300", "", ""},
     });
     ASSERT_TRUE(write(*c, grid, "Typed").ok());
     EXPECT_EQ(
@@ -98,7 +99,7 @@ TEST_F(ServerTable, ServerTypesReadAsTheirText)
                  "CREATE TABLE \"odd \"\"name\"\"\" (\"a b\" numeric(6,2), \"c\"\"d\" double precision, "
                  "e boolean, f date, g integer)"));
     exec(*c, QStringLiteral(
-                 "INSERT INTO \"odd \"\"name\"\"\" VALUES (12.50, 0.1 + 0.2, true, '2024-02-29', NULL), "
+                 "INSERT INTO \"odd \"\"name\"\"\" VALUES (12.50, 0.1::float8 + 0.2::float8, true, '2024-02-29', NULL), "
                  "(NULL, NULL, NULL, NULL, 7)"));
     exec(*c, QStringLiteral("CREATE VIEW seen AS SELECT g FROM \"odd \"\"name\"\"\""));
     Result<std::vector<DbTable::Entry>> entries = DbTable::list(*c);

@@ -54,7 +54,8 @@ const TextTable kTypes = gridOf({
     {"A1", "1", "0.5", "007", ""},
     {"B 2", "-12", "1e+20", "3.50", ""},
     {"C\"3", "", "-3", "", ""},
-    {"D4", "9223372036854775807", "", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
+    {"D4", "9223372036854775807", "0.30000000000000004", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
+    {"E5", "-9223372036854775808", "-2.5e-300", "", ""},
 });
 
 TEST_F(SqliteTable, EveryTypeRoundTripsWithItsColumnType)
@@ -62,7 +63,7 @@ TEST_F(SqliteTable, EveryTypeRoundTripsWithItsColumnType)
     auto c = open();
     write(*c, kTypes, "t");
 
-    const QString types =
+    const std::string types =
         scalar(*c, QStringLiteral("SELECT group_concat(name || ':' || type || ':' || pk, ' ') "
                                   "FROM pragma_table_info('t')"));
     EXPECT_EQ(types, "code:TEXT:1 count:INTEGER:0 price:REAL:0 label:TEXT:0 blank:TEXT:0");

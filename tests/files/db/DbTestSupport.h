@@ -50,12 +50,12 @@ inline void exec(DbConnection& c, const QString& sql)
 }
 
 // The first column of the first row of a query.
-inline QString scalar(DbConnection& c, const QString& sql)
+inline std::string scalar(DbConnection& c, const QString& sql)
 {
     QSqlQuery q(c.database());
     if (!q.exec(sql) || !q.next())
-        return QStringLiteral("<failed: %1>").arg(q.lastError().text());
-    return q.value(0).toString();
+        return "<failed: " + q.lastError().text().toStdString() + ">";
+    return q.value(0).toString().toStdString();
 }
 
 // A grid of rows x cols cells, each different: identifiers "r1".., text, whole and real numbers.

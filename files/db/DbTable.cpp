@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <new>
 #include <unordered_set>
 

@@ -98,9 +98,9 @@ TEST_F(ServerTable, ServerTypesReadAsTheirText)
     exec(*c, QStringLiteral(
                  "CREATE TABLE \"odd \"\"name\"\"\" (\"a b\" numeric(6,2), \"c\"\"d\" double precision, "
                  "e boolean, f date, g integer)"));
-    exec(*c, QStringLiteral(
-                 "INSERT INTO \"odd \"\"name\"\"\" VALUES (12.50, 0.1::float8 + 0.2::float8, true, '2024-02-29', NULL), "
-                 "(NULL, NULL, NULL, NULL, 7)"));
+    exec(*c, QStringLiteral("INSERT INTO \"odd \"\"name\"\"\" VALUES (12.50, 0.1::float8 + 0.2::float8, "
+                            "true, '2024-02-29', NULL), "
+                            "(NULL, NULL, NULL, NULL, 7)"));
     exec(*c, QStringLiteral("CREATE VIEW seen AS SELECT g FROM \"odd \"\"name\"\"\""));
     Result<std::vector<DbTable::Entry>> entries = DbTable::list(*c);
     ASSERT_TRUE(entries.ok());

@@ -9,6 +9,7 @@
 // For each: the first save (a new table), the load, and the save back after one edit, which
 // first reads the whole table again under its lock to see whether anyone changed it.
 #include "bench/PeakMemory.h"
+#include "bench/SurveyTable.h"
 #include "files/db/DbConnection.h"
 #include "files/db/DbTable.h"
 #include "tests/files/db/PgServer.h"
@@ -27,24 +28,6 @@ namespace {
 
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
-
-// Numbers in most fields, text in every fourth, as a survey's data look.
-TextTable makeTable()
-{
-    TextTable table(kRecords + 1, kFields + 1);
-    table(0, 0) = "Id";
-    for (int c = 1; c <= kFields; ++c)
-        table(0, c) = "Field " + std::to_string(c);
-    for (int r = 1; r <= kRecords; ++r) {
-        table(r, 0) = "R" + std::to_string(r);
-        for (int c = 1; c <= kFields; ++c) {
-            const unsigned h = static_cast<unsigned>(r) * 2654435761u + static_cast<unsigned>(c) * 40503u;
-            table(r, c) = c % 4 == 0 ? "Item " + std::to_string(h % 100000)
-                                     : std::to_string(h % 100000) + "." + std::to_string(h % 8 * 125 + 1);
-        }
-    }
-    return table;
-}
 
 double since(std::chrono::steady_clock::time_point start)
 {
@@ -96,7 +79,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool sqlite = argc < 2 || std::strcmp(argv[1], "sqlite") == 0;
     const bool server = argc < 2 || std::strcmp(argv[1], "server") == 0;
-    const TextTable table = makeTable();
+    const TextTable table = surveyTable(kRecords, kFields);
     bool ok = true;
     if (sqlite) {
         QTemporaryDir dir;

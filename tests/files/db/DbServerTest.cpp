@@ -70,14 +70,7 @@ protected:
 
 TEST_F(ServerTable, EveryTypeRoundTripsWithColumnsThatKeepIt)
 {
-    const TextTable grid = gridOf({
-        {"code", "count", "price", "label", "blank"},
-        {"A1", "1", "0.5", "007", ""},
-        {"B 2", "-12", "1e+20", "3.50", ""},
-        {"C\"3", "", "0.00001", "", ""},
-        {"D4", "9223372036854775807", "0.30000000000000004", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
-        {"E5", "-9223372036854775808", "-2.5e-300", "", ""},
-    });
+    const TextTable grid = typesGrid();
     ASSERT_TRUE(write(*c, grid, "Typed").ok());
     EXPECT_EQ(
         scalar(*c, QStringLiteral("SELECT string_agg(column_name || ':' || data_type, ' ' ORDER BY "

@@ -49,14 +49,7 @@ protected:
     QTemporaryDir dir;
 };
 
-const TextTable kTypes = gridOf({
-    {"code", "count", "price", "label", "blank"},
-    {"A1", "1", "0.5", "007", ""},
-    {"B 2", "-12", "1e+20", "3.50", ""},
-    {"C\"3", "", "-3", "", ""},
-    {"D4", "9223372036854775807", "0.30000000000000004", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
-    {"E5", "-9223372036854775808", "-2.5e-300", "", ""},
-});
+const TextTable kTypes = typesGrid();
 
 TEST_F(SqliteTable, EveryTypeRoundTripsWithItsColumnType)
 {

@@ -58,6 +58,21 @@ inline std::string scalar(DbConnection& c, const QString& sql)
     return q.value(0).toString().toStdString();
 }
 
+// Every kind of cell a column type is chosen by: whole numbers up to 64 bits, reals that keep
+// every digit, texts that look like numbers but would not read back alike, quotes, line ends,
+// non-ASCII letters and empty cells (NULL); the identifiers are the key.
+inline TextTable typesGrid()
+{
+    return gridOf({
+        {"code", "count", "price", "label", "blank"},
+        {"A1", "1", "0.5", "007", ""},
+        {"B 2", "-12", "1e+20", "3.50", ""},
+        {"C\"3", "", "0.00001", "", ""},
+        {"D4", "9223372036854775807", "0.30000000000000004", "\xc3\xbcn\xc3\xaf \"q\"\nline", ""},
+        {"E5", "-9223372036854775808", "-2.5e-300", "", ""},
+    });
+}
+
 // A grid of rows x cols cells, each different: identifiers "r1".., text, whole and real numbers.
 inline TextTable bigGrid(int records, int fields)
 {

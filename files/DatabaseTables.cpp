@@ -71,8 +71,9 @@ std::shared_ptr<DbConnection> connectServer(App& app)
         origin->place.user == place.user && origin->connection->alive())
         return origin->connection;
     const std::optional<QString> password = app.services.dialogs.input(
-        QStringLiteral("Password of %1 for %2:")
-            .arg(place.user.isEmpty() ? QStringLiteral("your user") : place.user, place.describe()),
+        place.user.isEmpty() ? QStringLiteral("Password for the database %1:").arg(place.describe())
+                             : QStringLiteral("Password of the user %1 for the database %2:")
+                                   .arg(place.user, place.describe()),
         kTitle, QString(), true);
     if (!password)
         return nullptr;

@@ -448,26 +448,68 @@ Result<Shape> shapeOf(const TextTable& grid)
     return shape;
 }
 
+namespace {
+
+// The records of a keyed table that differ between two snapshots, by kind.
+struct KeyedChanges {
+    std::vector<std::string> changed, added, removed;
+};
+
+KeyedChanges keyedChanges(const Snapshot& before, const Snapshot& now)
+{
+    KeyedChanges k;
+    auto a = before.rows.begin(), b = now.rows.begin();
+    while (a != before.rows.end() || b != now.rows.end()) {
+        if (b == now.rows.end() || (a != before.rows.end() && a->first < b->first)) {
+            k.removed.push_back(a++->first);
+        } else if (a == before.rows.end() || b->first < a->first) {
+            k.added.push_back(b++->first);
+        } else {
+            if (a->second != b->second)
+                k.changed.push_back(a->first);
+            ++a;
+            ++b;
+        }
+    }
+    return k;
+}
+
+} // namespace
+
+QString changedRecords(const Snapshot& before, const Snapshot& now, int most)
+{
+    if (!before.keyed || !now.keyed || before.columns != now.columns)
+        return {};
+    const KeyedChanges k = keyedChanges(before, now);
+    const std::size_t shown = static_cast<std::size_t>(std::max(0, most));
+    QStringList lines;
+    auto line = [&](const char* what, const std::vector<std::string>& keys) {
+        if (keys.empty())
+            return;
+        QStringList names;
+        for (std::size_t i = 0; i < keys.size() && i < shown; ++i)
+            names << QString::fromStdString(keys[i]);
+        QString text = QLatin1String(what) + names.join(QStringLiteral(", "));
+        if (keys.size() > shown)
+            text += QStringLiteral(" and %1 more").arg(keys.size() - shown);
+        lines << text;
+    };
+    line("Changed: ", k.changed);
+    line("Added: ", k.added);
+    line("Removed: ", k.removed);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString differences(const Snapshot& before, const Snapshot& now)
 {
     if (before.columns != now.columns)
         return QStringLiteral("The table's columns changed");
     std::size_t changed = 0, added = 0, removed = 0;
     if (before.keyed && now.keyed) {
-        auto a = before.rows.begin(), b = now.rows.begin();
-        while (a != before.rows.end() || b != now.rows.end()) {
-            if (b == now.rows.end() || (a != before.rows.end() && a->first < b->first)) {
-                ++removed;
-                ++a;
-            } else if (a == before.rows.end() || b->first < a->first) {
-                ++added;
-                ++b;
-            } else {
-                changed += a->second != b->second;
-                ++a;
-                ++b;
-            }
-        }
+        const KeyedChanges k = keyedChanges(before, now);
+        changed = k.changed.size();
+        added = k.added.size();
+        removed = k.removed.size();
     } else {
         // Without a key a changed record is one gone and one new; the pairs count as changes.
         std::vector<std::uint64_t> x, y;
@@ -574,8 +616,10 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
         if (!changed.isEmpty())
             return fail(
                 Failure{QStringLiteral("%1 %2 since you loaded the table. %3").arg(changed, place, advice),
-                        QStringLiteral("The table \"%1\" of %2 no longer holds what was loaded from it.")
-                            .arg(name, where)});
+                        (QStringLiteral("The table \"%1\" of %2 no longer holds what was loaded from it.\n")
+                             .arg(name, where) +
+                         changedRecords(*request.expected, now, 10))
+                            .trimmed()});
     }
 
     if (*existing)

@@ -93,6 +93,10 @@ Result<std::optional<Entry>> find(DbConnection& connection, const std::string& t
 // "12 records changed" and the like, from two snapshots of one table; empty when they agree.
 QString differences(const Snapshot& before, const Snapshot& now);
 
+// For a table with a key: the records changed, added and removed, a line each, up to `most`
+// keys a line ("Changed: P004, P005 and 10 more").
+QString changedRecords(const Snapshot& before, const Snapshot& now, int most);
+
 // An SQL identifier in double quotes, any double quote in it doubled.
 QString quoted(const std::string& identifier);
 

@@ -144,6 +144,10 @@ TEST_F(ServerTable, SavingBackIsRefusedNamingHowManyRecordsChanged)
         "12 records changed and 1 added on the server since you loaded the table. Your matrix was "
         "not saved into \"shared\", and nothing is lost")))
         << refused.failure().message.toStdString();
+    // The details name the records, by key.
+    EXPECT_TRUE(refused.failure().reason.endsWith(
+        QStringLiteral("Changed: r10, r11, r12, r13, r2, r3, r4, r5, r6, r7 and 2 more\nAdded: r99")))
+        << refused.failure().reason.toStdString();
     EXPECT_EQ(readGrid(*c, "shared"), theirs);
     EXPECT_EQ(mine.matrix.table(), myGrid);
     EXPECT_TRUE(mine.matrix.Changed());

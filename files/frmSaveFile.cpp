@@ -7,6 +7,7 @@
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
+#include "files/DatabaseTables.h"
 #include "files/LoadPlan.h"
 #include "files/Loaders.h"
 #include "platform/BusyCursor.h"
@@ -41,6 +42,11 @@ frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSave
     connect(ui_->optSaveText, &QRadioButton::clicked, this, [this] {
         clearOptionButton(ui_->optSaveText);
         save(Format::CommaSeparated);
+    });
+    connect(ui_->optDatabaseOut, &QRadioButton::clicked, this, [this] {
+        clearOptionButton(ui_->optDatabaseOut);
+        if (saveDatabaseTable(app_))
+            returnToEdit();
     });
     // "User Specified   Delimiters" and the other formats write nothing.
     connect(ui_->Command1, &QPushButton::clicked, this, &frmSaveFile::returnToEdit);

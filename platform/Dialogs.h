@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     // Nothing on Cancel. A masked box shows one mark per typed character.
     virtual std::optional<QString> input(const QString& prompt, const QString& title = QString(),
                                          const QString& defaultText = QString(), bool masked = false) = 0;
+    // One of the items, chosen from a list, or nothing on Cancel.
+    virtual std::optional<QString> choose(const QString& prompt, const QString& title,
+                                          const QStringList& items) = 0;
     // The chosen local path, or nothing on Cancel.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;

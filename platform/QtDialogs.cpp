@@ -118,6 +118,25 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& t,
     return dialog.textValue();
 }
 
+std::optional<QString> QtDialogs::choose(const QString& prompt, const QString& t, const QStringList& items)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title(t));
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    // Wide enough for the longest item, so none is cut (up to most of the screen).
+    int widest = 0;
+    for (const QString& item : items)
+        widest = std::max(widest, dialog.fontMetrics().horizontalAdvance(item));
+    const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 640);
+    dialog.resize(std::min(widest + 80, screen.width() * 9 / 10), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted || items.isEmpty())
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 std::optional<QString> QtDialogs::openFile(const FileRequest& r)
 {
     return runFileDialog(r, QFileDialog::AcceptOpen);

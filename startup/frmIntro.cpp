@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Navigation.h"
 #include "core/OptionButton.h"
+#include "files/DatabaseTables.h"
 #include "files/Loaders.h"
 #include "platform/Session.h"
 #include "startup/NewDatabase.h"
@@ -26,6 +27,7 @@ frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
     onChosen(ui_->optASCIIIN, [this] { importDelimited(app_, DelimitedOption::AsciiText); });
     onChosen(ui_->optdBaseIn, [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
     onChosen(ui_->optAccessIn, [this] { importAccess(app_, accessSource_); });
+    onChosen(ui_->optDatabaseIn, [this] { loadDatabaseTable(app_); });
 
     accessSource_ = readAccessSource(app_);
 }

@@ -26,14 +26,15 @@ ScriptedDialogs::Call ScriptedDialogs::takeCall()
 
 bool ScriptedDialogs::queuesEmpty() const
 {
-    return buttons_.empty() && inputs_.empty() && files_.empty() && fonts_.empty() && colors_.empty() &&
-           printerSetups_.empty();
+    return buttons_.empty() && inputs_.empty() && choices_.empty() && files_.empty() && fonts_.empty() &&
+           colors_.empty() && printerSetups_.empty();
 }
 
 void ScriptedDialogs::clear()
 {
     buttons_.clear();
     inputs_.clear();
+    choices_.clear();
     files_.clear();
     fonts_.clear();
     colors_.clear();
@@ -89,6 +90,22 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
         throw NoAnswer("no answer queued for the input box \"" + prompt.toStdString() + "\"");
     auto answer = inputs_.front();
     inputs_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::choose(const QString& prompt, const QString& title,
+                                               const QStringList& items)
+{
+    Call call{Kind::Choose, prompt, title, Icon::None, Buttons::OK, {}, false, {}, {}};
+    call.items = items;
+    calls_.push_back(call);
+    if (choices_.empty())
+        throw NoAnswer("no answer queued for the list \"" + prompt.toStdString() + "\"");
+    auto answer = choices_.front();
+    choices_.pop_front();
+    if (answer && !items.contains(*answer))
+        throw NoAnswer("the queued choice \"" + answer->toStdString() + "\" is not in the list \"" +
+                       prompt.toStdString() + "\"");
     return answer;
 }
 

@@ -17,7 +17,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color, PrinterSetup };
+    enum class Kind { Message, Input, Choose, OpenFile, SaveFile, Font, Color, PrinterSetup };
 
     struct Call {
         Kind kind;
@@ -31,11 +31,14 @@ public:
         QString details; // a message's details
         // A message too long for a message box, shown in the scrollable box.
         bool scrollable = false;
+        QStringList items; // the list a choice was made from
     };
 
     // Queued answers, one queue per kind of dialog.
     void answerButton(Button b) { buttons_.push_back(b); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    // The item chosen from a list (it must be one of the list's), or nothing for Cancel.
+    void answerChoice(std::optional<QString> item) { choices_.push_back(std::move(item)); }
     void answerFile(std::optional<QString> localPath) { files_.push_back(std::move(localPath)); }
     void answerFont(std::optional<QFont> f) { fonts_.push_back(std::move(f)); }
     void answerColor(std::optional<QColor> c) { colors_.push_back(std::move(c)); }
@@ -75,6 +78,8 @@ public:
                               const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool masked) override;
+    std::optional<QString> choose(const QString& prompt, const QString& title,
+                                  const QStringList& items) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QFont> font(const QFont& current) override;
@@ -93,6 +98,7 @@ private:
 
     std::deque<Button> buttons_;
     std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<QString>> choices_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colors_;

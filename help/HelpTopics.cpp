@@ -7,7 +7,7 @@ namespace tabrix::HelpTopics {
 namespace {
 
 // The names are the program's own, spellings included ("Matk(Remove)", "Column(Add Right}").
-constexpr std::array<HelpTopic, 39> kTopics{{
+constexpr std::array<HelpTopic, 40> kTopics{{
     {"About", "about.txt"},
     {"ASCII Input File Format", "ASCIIIn.txt"},
     {"ASCII Output File Format", "ASCIIOut.txt"},
@@ -44,6 +44,7 @@ constexpr std::array<HelpTopic, 39> kTopics{{
     {"Show", "Show.txt"},
     {"Snapshot", "Snapshot.txt"},
     {"Sort", "Sort.txt"},
+    {"Spreadsheet and Statistics Files", "TableFil.txt"},
     {"Undo and Redo", "Undo.txt"},
     {"Unmark", "Unmark.txt"},
     {"VBA", "VBA.txt"},

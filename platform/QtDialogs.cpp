@@ -121,6 +121,16 @@ std::optional<QString> QtDialogs::openFile(const FileRequest& r)
     return runFileDialog(r, QFileDialog::AcceptOpen);
 }
 
+std::optional<int> QtDialogs::chooseItem(const QString& prompt, const QString& t, const QStringList& items)
+{
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(QApplication::activeWindow(), title(t), prompt, items, 0, false, &ok);
+    if (!ok || items.isEmpty())
+        return std::nullopt;
+    return static_cast<int>(items.indexOf(chosen));
+}
+
 std::optional<QString> QtDialogs::saveFile(const FileRequest& r)
 {
     return runFileDialog(r, QFileDialog::AcceptSave);

@@ -27,7 +27,7 @@ ScriptedDialogs::Call ScriptedDialogs::takeCall()
 bool ScriptedDialogs::queuesEmpty() const
 {
     return buttons_.empty() && inputs_.empty() && files_.empty() && fonts_.empty() && colors_.empty() &&
-           printerSetups_.empty();
+           printerSetups_.empty() && choices_.empty();
 }
 
 void ScriptedDialogs::clear()
@@ -38,6 +38,7 @@ void ScriptedDialogs::clear()
     fonts_.clear();
     colors_.clear();
     printerSetups_.clear();
+    choices_.clear();
     calls_.clear();
     messages_.clear();
     taken_ = 0;
@@ -87,6 +88,21 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
         throw NoAnswer("no answer queued for the input box \"" + prompt.toStdString() + "\"");
     auto answer = inputs_.front();
     inputs_.pop_front();
+    return answer;
+}
+
+std::optional<int> ScriptedDialogs::chooseItem(const QString& prompt, const QString& title,
+                                               const QStringList& items)
+{
+    Call call{Kind::Choice, prompt, title, Icon::None, Buttons::OK, {}, false, {}, {}};
+    call.items = items;
+    calls_.push_back(std::move(call));
+    if (choices_.empty())
+        throw NoAnswer("no answer queued for the list \"" + prompt.toStdString() + "\"");
+    const std::optional<int> answer = choices_.front();
+    choices_.pop_front();
+    if (answer && (*answer < 0 || *answer >= items.size()))
+        throw NoAnswer("the list \"" + prompt.toStdString() + "\" has no entry " + std::to_string(*answer));
     return answer;
 }
 

@@ -16,7 +16,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color, PrinterSetup };
+    enum class Kind { Message, Input, OpenFile, SaveFile, Font, Color, PrinterSetup, Choice };
 
     struct Call {
         Kind kind;
@@ -30,12 +30,15 @@ public:
         QString details; // a message's details
         // A message too long for a message box, shown in the scrollable box.
         bool scrollable = false;
+        QStringList items = {}; // the entries of a list to choose from
     };
 
     // Queued answers, one queue per kind of dialog.
     void answerButton(Button b) { buttons_.push_back(b); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     void answerFile(std::optional<QString> localPath) { files_.push_back(std::move(localPath)); }
+    // The position chosen from a list, or nothing for Cancel.
+    void answerChoice(std::optional<int> position) { choices_.push_back(position); }
     void answerFont(std::optional<QFont> f) { fonts_.push_back(std::move(f)); }
     void answerColor(std::optional<QColor> c) { colors_.push_back(std::move(c)); }
     // True: the printer set-up is confirmed; false: cancelled.
@@ -61,6 +64,8 @@ public:
                               const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool masked) override;
+    std::optional<int> chooseItem(const QString& prompt, const QString& title,
+                                  const QStringList& items) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QFont> font(const QFont& current) override;
@@ -82,6 +87,7 @@ private:
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colors_;
     std::deque<bool> printerSetups_;
+    std::deque<std::optional<int>> choices_;
     std::vector<Call> calls_;
     std::vector<Call> messages_; // the calls of kind Message, kept beside calls_
     std::size_t taken_ = 0;

@@ -9,6 +9,7 @@
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "files/LoadPlan.h"
+#include "files/RecentFiles.h"
 #include "files/frmInput.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -136,6 +137,7 @@ void loadDatabaseFile(App& app)
         app.navigation().showChooser();
         return;
     }
+    RecentFiles::remember(app.services.settings, *path);
     app.navigation().showConsole();
     s.Loading = false;
     unloadChooser(app);
@@ -177,6 +179,9 @@ void importDelimited(App& app, DelimitedOption option)
         clearChooserOptions(app, settings.clearedOnFailure);
         return;
     }
+    // The recent files open a .csv file as "EXCEL-csv" does.
+    if (option == DelimitedOption::ExcelCsv)
+        RecentFiles::remember(app.services.settings, *path);
     app.navigation().showConsole();
     clearChooserOptions(app, settings.clearedOnSuccess);
 }

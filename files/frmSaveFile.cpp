@@ -10,6 +10,7 @@
 #include "files/DatabaseTables.h"
 #include "files/LoadPlan.h"
 #include "files/Loaders.h"
+#include "files/OpenFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
@@ -48,6 +49,18 @@ frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSave
         if (saveDatabaseTable(app_))
             returnToEdit();
     });
+    const std::pair<QRadioButton*, TableFile::Format> tableFormats[] = {
+        {ui_->optXlsxOut, TableFile::Format::Xlsx},
+        {ui_->optOdsOut, TableFile::Format::Ods},
+        {ui_->optSavOut, TableFile::Format::Sav},
+        {ui_->optDtaOut, TableFile::Format::Dta},
+    };
+    for (const auto& [option, format] : tableFormats)
+        connect(option, &QRadioButton::clicked, this, [this, option, format] {
+            clearOptionButton(option);
+            if (saveAsTableFile(app_, format))
+                returnToEdit();
+        });
     // "User Specified   Delimiters" and the other formats write nothing.
     connect(ui_->Command1, &QPushButton::clicked, this, &frmSaveFile::returnToEdit);
     connect(ui_->Command2, &QPushButton::clicked, this, &frmSaveFile::home);

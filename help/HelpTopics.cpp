@@ -7,7 +7,7 @@ namespace tabrix::HelpTopics {
 namespace {
 
 // The names are the program's own, spellings included ("Matk(Remove)", "Column(Add Right}").
-constexpr std::array<HelpTopic, 41> kTopics{{
+constexpr std::array<HelpTopic, 42> kTopics{{
     {"About", "about.txt"},
     {"ASCII Input File Format", "ASCIIIn.txt"},
     {"ASCII Output File Format", "ASCIIOut.txt"},
@@ -46,6 +46,7 @@ constexpr std::array<HelpTopic, 41> kTopics{{
     {"Show", "Show.txt"},
     {"Snapshot", "Snapshot.txt"},
     {"Sort", "Sort.txt"},
+    {"Spreadsheet and Statistics Files", "TableFil.txt"},
     {"Undo and Redo", "Undo.txt"},
     {"Unmark", "Unmark.txt"},
     {"VBA", "VBA.txt"},

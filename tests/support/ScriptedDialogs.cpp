@@ -101,8 +101,15 @@ std::optional<QString> ScriptedDialogs::choose(const QString& prompt, const QStr
     calls_.push_back(call);
     if (choices_.empty())
         throw NoAnswer("no answer queued for the list \"" + prompt.toStdString() + "\"");
-    auto answer = choices_.front();
+    const Choice choice = choices_.front();
     choices_.pop_front();
+    if (choice.position >= 0) {
+        if (choice.position >= items.size())
+            throw NoAnswer("the list \"" + prompt.toStdString() + "\" has no entry " +
+                           std::to_string(choice.position));
+        return items[choice.position];
+    }
+    const std::optional<QString> answer = choice.item;
     if (answer && !items.contains(*answer))
         throw NoAnswer("the queued choice \"" + answer->toStdString() + "\" is not in the list \"" +
                        prompt.toStdString() + "\"");

@@ -31,14 +31,16 @@ public:
         QString details; // a message's details
         // A message too long for a message box, shown in the scrollable box.
         bool scrollable = false;
-        QStringList items; // the list a choice was made from
+        QStringList items = {}; // the list a choice was made from
     };
 
     // Queued answers, one queue per kind of dialog.
     void answerButton(Button b) { buttons_.push_back(b); }
     void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
     // The item chosen from a list (it must be one of the list's), or nothing for Cancel.
-    void answerChoice(std::optional<QString> item) { choices_.push_back(std::move(item)); }
+    void answerChoice(std::optional<QString> item) { choices_.push_back(Choice{std::move(item), -1}); }
+    // The item at a position of the list.
+    void answerChoiceAt(int position) { choices_.push_back(Choice{std::nullopt, position}); }
     void answerFile(std::optional<QString> localPath) { files_.push_back(std::move(localPath)); }
     void answerFont(std::optional<QFont> f) { fonts_.push_back(std::move(f)); }
     void answerColor(std::optional<QColor> c) { colors_.push_back(std::move(c)); }
@@ -98,7 +100,12 @@ private:
 
     std::deque<Button> buttons_;
     std::deque<std::optional<QString>> inputs_;
-    std::deque<std::optional<QString>> choices_;
+    // A queued choice: the item's text, or its position (>= 0), or neither for Cancel.
+    struct Choice {
+        std::optional<QString> item;
+        int position = -1;
+    };
+    std::deque<Choice> choices_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
     std::deque<std::optional<QColor>> colors_;

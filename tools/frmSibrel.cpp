@@ -105,7 +105,8 @@ void frmSibrel::showField(int index)
     gridRows_ = std::max(gridRows_, console.Rows() - 1);
     field_ = index + 1 < console.Cols() ? console.table() : TextTable();
     fieldColumn_ = index + 1;
-    report_.smoothing.periods.clear();
+    // Freed, not only emptied: a run of a million periods holds tens of megabytes.
+    report_.smoothing.periods = {};
     showSmoothedGrid();
 }
 
@@ -118,9 +119,10 @@ void frmSibrel::showSmoothedGrid()
     const auto fieldText = [this, records](int row) {
         return row < records ? QString::fromStdString(field_(row + 1, fieldColumn_)) : QString();
     };
-    const auto period = [this, computed](QString (*text)(const SmoothedPeriod&)) {
-        return [this, computed, text](int row) {
-            return row < computed ? text(report_.smoothing.periods[std::size_t(row)]) : QString();
+    const auto period = [this](QString (*text)(const SmoothedPeriod&)) {
+        return [this, text](int row) {
+            const std::vector<SmoothedPeriod>& periods = report_.smoothing.periods;
+            return std::size_t(row) < periods.size() ? text(periods[std::size_t(row)]) : QString();
         };
     };
     const auto value = [this](double SmoothedPeriod::*member) {
@@ -165,8 +167,10 @@ void frmSibrel::showFutureGrid()
                   [count, first](int row) { return row < count ? QString::number(first + row) : QString(); },
                   {count - 1}};
     columns[1] = {QStringLiteral("Smoothed Value"),
-                  [this, count](int row) {
-                      return row < count ? futureText(report_.smoothing.future[std::size_t(row)]) : QString();
+                  [this](int row) {
+                      const std::vector<double>& values = report_.smoothing.future;
+                      return std::size_t(row) < values.size() ? futureText(values[std::size_t(row)])
+                                                              : QString();
                   },
                   extremeRows(count, [this](int row) { return report_.smoothing.future[std::size_t(row)]; })};
     future_->setColumns(gridRows_, std::move(columns));
@@ -176,7 +180,7 @@ void frmSibrel::showFutureGrid()
 void frmSibrel::clearResults()
 {
     clearFigures<ForecastReport>(this, kFigures);
-    report_.smoothing.future.clear();
+    report_.smoothing.future = {};
     showFutureGrid();
     clearChart();
 }
@@ -206,6 +210,8 @@ void frmSibrel::smooth()
     ForecastRequest request{col < console.Cols() ? std::optional<ChosenField>(ChosenField(console, col))
                                                  : std::nullopt,
                             {ui_->Text1->text(), ui_->Text2->text(), ui_->Text3->text(), ui_->Text4->text()}};
+    // The last run goes before the next is computed, so the two are never held together.
+    report_ = ForecastReport();
     report_ = forecastField(request);
     // The periods computed before a failure stay on view; every other figure stays empty.
     runShown_ = !report_.smoothing.periods.empty() || !report_.failure;

@@ -3,6 +3,7 @@
 #include "core/MatrixModel.h"
 #include "core/WorkingState.h"
 #include "tests/support/ScenarioContext.h"
+#include "tools/ResultTableModel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,13 +13,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -154,12 +153,11 @@ QModelIndex gridIndex(QAbstractItemView* view, const std::string& target, int r,
     return index;
 }
 
-// A table of another model whose column headings are drawn has them as its row 0, as a grid
-// over a Matrix has; its model's rows are rows 1 on. Gives the heading's text for row 0.
+// A result grid over a run's vectors is addressed as a grid over a Matrix is: its headings are
+// row 0 and its model's rows are rows 1 on. Gives the heading's text for row 0.
 std::optional<QString> headedText(QAbstractItemView* view, const std::string& target, int& r, int c)
 {
-    auto* table = qobject_cast<QTableView*>(view);
-    if (!table || qobject_cast<MatrixModel*>(view->model()) || table->horizontalHeader()->isHidden())
+    if (!qobject_cast<ResultTableModel*>(view->model()))
         return std::nullopt;
     if (r == 0) {
         if (c < 0 || c >= view->model()->columnCount())

@@ -5,7 +5,7 @@
 #include "files/LoadPlan.h"
 #include "tests/support/TestApp.h"
 #include "tools/PrimeTable.h"
-#include "tools/TableTools.h"
+#include "tools/ToolData.h"
 
 #include <QFile>
 

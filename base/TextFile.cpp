@@ -409,6 +409,20 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
 
 #endif
 
+bool writeMade(const QString& path,
+               const std::function<std::optional<std::string>(const tabrix::Progress&)>& make, QString* error,
+               const tabrix::Progress& progress)
+{
+    // Putting the items together takes about as long as writing them out.
+    const std::optional<std::string> bytes = make(progress.part(0, 0.6));
+    if (!bytes) {
+        if (error)
+            *error = systemReason(ECANCELED);
+        return false;
+    }
+    return writeAtomically(path, *bytes, error, false, ExistingTarget::FollowLink, progress.part(0.6, 1));
+}
+
 } // namespace TextFile
 
 } // namespace tabrix

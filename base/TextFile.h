@@ -53,6 +53,12 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
                      bool ownerOnly = false, ExistingTarget existing = ExistingTarget::FollowLink,
                      const tabrix::Progress& progress = {});
 
+// Makes the file's bytes with make (which gives nothing when progress told it to stop) and writes
+// them as writeAtomically does; making takes the first part of progress, writing the rest.
+bool writeMade(const QString& path,
+               const std::function<std::optional<std::string>(const tabrix::Progress&)>& make, QString* error,
+               const tabrix::Progress& progress);
+
 } // namespace TextFile
 
 } // namespace tabrix

@@ -106,15 +106,8 @@ std::string format(const TextTable& grid)
 
 bool write(const QString& path, const TextTable& grid, QString* error, const Progress& progress)
 {
-    // Putting the items together takes about as long as writing them out.
-    const std::optional<std::string> bytes = formatRows(grid, progress.part(0, 0.6));
-    if (!bytes) {
-        if (error)
-            *error = QStringLiteral("cancelled");
-        return false;
-    }
-    return TextFile::writeAtomically(path, *bytes, error, false, TextFile::ExistingTarget::FollowLink,
-                                     progress.part(0.6, 1));
+    return TextFile::writeMade(
+        path, [&](const Progress& part) { return formatRows(grid, part); }, error, progress);
 }
 
 std::optional<Contents> parse(std::string_view text, std::string* error, const TextFile::Progress& release,

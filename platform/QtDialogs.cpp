@@ -274,6 +274,11 @@ public:
         auto dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, kSteps,
                                                         QApplication::activeWindow());
         dialog->setWindowTitle(title);
+        // Enter still held from the file dialog must not stop the work: Cancel is no default button.
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+        dialog->setCancelButton(cancel);
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setMinimumDuration(kShowAfterMs);
         dialog->setAutoClose(false);

@@ -79,7 +79,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool sqlite = argc < 2 || std::strcmp(argv[1], "sqlite") == 0;
     const bool server = argc < 2 || std::strcmp(argv[1], "server") == 0;
-    const TextTable table = surveyTable(kRecords, kFields);
+    TextTable table = surveyTable(kRecords, kFields);
+    // Identifiers in the order a keyed table reads back in, so the load can be checked cell for cell.
+    for (int r = 1; r <= kRecords; ++r)
+        table(r, 0) = QStringLiteral("R%1").arg(r, 5, 10, QLatin1Char('0')).toStdString();
     bool ok = true;
     if (sqlite) {
         QTemporaryDir dir;

@@ -81,6 +81,20 @@ std::optional<long long> wholeNumber(const std::string& text)
     return value;
 }
 
+// A table that could not be read; a file another program holds locked is said so.
+Failure readFailure(DbConnection& connection, const std::string& table, const QSqlError& error)
+{
+    if (!connection.isServer() && lockedFile(error))
+        return driverFailure(
+            QStringLiteral("The database file %1 is locked by another program. Try again once "
+                           "that program is done with it.")
+                .arg(connection.place().describe()),
+            error);
+    return driverFailure(QStringLiteral("The table \"%1\" of %2 could not be read.")
+                             .arg(QString::fromStdString(table), connection.place().describe()),
+                         error);
+}
+
 bool isServer(DbConnection& c)
 {
     return c.isServer();
@@ -97,23 +111,18 @@ struct Rows {
     bool firstHasNull = false;
 };
 
-Result<Rows> readRows(DbConnection& connection, const std::string& table, bool wantCells)
+Result<Rows> readRows(DbConnection& connection, const std::string& table, bool wantCells,
+                      const std::string& orderBy = {})
 {
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
     // SQLite hands doubles over as numbers; PostgreSQL's text keeps a numeric column's digits.
     query.setNumericalPrecisionPolicy(isServer(connection) ? QSql::HighPrecision : QSql::LowPrecisionDouble);
-    if (!query.exec(QStringLiteral("SELECT * FROM %1").arg(quoted(table)))) {
-        if (!isServer(connection) && lockedFile(query.lastError()))
-            return driverFailure(
-                QStringLiteral("The database file %1 is locked by another program. Try again once "
-                               "that program is done with it.")
-                    .arg(connection.place().describe()),
-                query.lastError());
-        return driverFailure(QStringLiteral("The table \"%1\" of %2 could not be read.")
-                                 .arg(QString::fromStdString(table), connection.place().describe()),
-                             query.lastError());
-    }
+    QString sql = QStringLiteral("SELECT * FROM %1").arg(quoted(table));
+    if (!orderBy.empty())
+        sql += QStringLiteral(" ORDER BY %1").arg(quoted(orderBy));
+    if (!query.exec(sql))
+        return readFailure(connection, table, query.lastError());
     Rows rows;
     const QSqlRecord record = query.record();
     const int n = record.count();
@@ -187,9 +196,7 @@ Result<std::string> primaryKey(DbConnection& connection, const std::string& tabl
         query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0"));
     query.addBindValue(QString::fromStdString(table));
     if (!query.exec())
-        return driverFailure(QStringLiteral("The key of the table \"%1\" could not be read.")
-                                 .arg(QString::fromStdString(table)),
-                             query.lastError());
+        return readFailure(connection, table, query.lastError());
     std::vector<std::string> names;
     while (query.next())
         names.push_back(query.value(0).toString().toStdString());
@@ -358,7 +365,11 @@ Result<std::optional<Entry>> find(DbConnection& connection, const std::string& t
 Result<Loaded> read(DbConnection& connection, const std::string& table)
 {
     try {
-        Result<Rows> rows = readRows(connection, table, true);
+        // A table with a key reads in its key's order: a server keeps rows in no order of their own.
+        Result<std::string> key = primaryKey(connection, table);
+        if (!key)
+            return key.failure();
+        Result<Rows> rows = readRows(connection, table, true, *key);
         if (!rows)
             return rows.failure();
         Result<bool> keyed = keyedBy(connection, table, *rows);

@@ -135,6 +135,10 @@ TEST_F(ServerTable, SavingBackIsRefusedNamingHowManyRecordsChanged)
                             "('r2','r3','r4','r5','r6','r7','r8','r9','r10','r11','r12','r13')"));
     exec(*c, QStringLiteral("INSERT INTO shared VALUES ('r99', 1, 'new')"));
     const TextTable theirs = readGrid(*c, "shared");
+    // Read in the key's order, though the server moved the updated rows.
+    EXPECT_EQ(theirs(1, 0), "r1");
+    EXPECT_EQ(theirs(2, 0), "r10");
+    EXPECT_EQ(theirs(31, 0), "r99");
 
     const TableOrigin* origin = tableOrigin(mine);
     ASSERT_TRUE(origin);

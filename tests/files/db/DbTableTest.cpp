@@ -138,7 +138,8 @@ TEST_F(SqliteTable, OnlyATextPrimaryKeyBecomesTheRecordIdentifiers)
     exec(*c, QStringLiteral("CREATE TABLE plain (who TEXT, age INTEGER)"));
     exec(*c, QStringLiteral("INSERT INTO plain VALUES ('bo', 7)"));
 
-    EXPECT_EQ(readGrid(*c, "named"), gridOf({{"who", "age"}, {"bo", "7"}, {"al", ""}}));
+    // In the key's order.
+    EXPECT_EQ(readGrid(*c, "named"), gridOf({{"who", "age"}, {"al", ""}, {"bo", "7"}}));
     EXPECT_EQ(readGrid(*c, "numbered"), gridOf({{"", "id", "who"}, {"", "1", "bo"}}));
     EXPECT_EQ(readGrid(*c, "plain"), gridOf({{"", "who", "age"}, {"", "bo", "7"}}));
 }
@@ -219,7 +220,10 @@ TEST_F(SqliteTable, ASaveThatBreaksOffLeavesTheFileAsItWas)
 TEST_F(SqliteTable, MillionCellsRoundTrip)
 {
     auto c = open();
-    const TextTable grid = bigGrid(50000, 20); // 50001 x 21 cells
+    TextTable grid = bigGrid(50000, 20); // 50001 x 21 cells
+    // Identifiers that sort as they stand, since a keyed table reads in its key's order.
+    for (int r = 1; r < grid.rows(); ++r)
+        grid(r, 0) = QStringLiteral("r%1").arg(r, 6, 10, QLatin1Char('0')).toStdString();
     write(*c, grid, "big");
     Result<DbTable::Loaded> loaded = DbTable::read(*c, "big");
     ASSERT_TRUE(loaded.ok());

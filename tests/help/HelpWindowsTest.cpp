@@ -86,8 +86,9 @@ TEST_F(HelpWindows, HelpWindowAsDesigned)
     ASSERT_EQ(list->count(), static_cast<int>(topics.size()));
     EXPECT_EQ(list->item(0)->text(), "About");
     EXPECT_EQ(list->item(22)->text(), "Matk(Remove)");
-    EXPECT_EQ(list->item(38)->text(), "Undo and Redo");
-    EXPECT_EQ(list->item(40)->text(), "VBA");
+    EXPECT_EQ(list->item(38)->text(), "Spreadsheet and Statistics Files");
+    EXPECT_EQ(list->item(39)->text(), "Undo and Redo");
+    EXPECT_EQ(list->item(41)->text(), "VBA");
 
     QTest::mouseClick(child<QPushButton>(w, "cdmHelp"), Qt::LeftButton);
     EXPECT_TRUE(list->isVisible());

@@ -55,12 +55,15 @@ frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSave
         {ui_->optSavOut, TableFile::Format::Sav},
         {ui_->optDtaOut, TableFile::Format::Dta},
     };
-    for (const auto& [option, format] : tableFormats)
+    for (const auto& entry : tableFormats) {
+        QRadioButton* option = entry.first;
+        const TableFile::Format format = entry.second;
         connect(option, &QRadioButton::clicked, this, [this, option, format] {
             clearOptionButton(option);
             if (saveAsTableFile(app_, format))
                 returnToEdit();
         });
+    }
     // "User Specified   Delimiters" and the other formats write nothing.
     connect(ui_->Command1, &QPushButton::clicked, this, &frmSaveFile::returnToEdit);
     connect(ui_->Command2, &QPushButton::clicked, this, &frmSaveFile::home);

@@ -9,6 +9,7 @@
 // For each: the first save (a new table), the load, and the save back after one edit, which
 // first reads the whole table again under its lock to see whether anyone changed it.
 #include "bench/PeakMemory.h"
+#include "bench/Seconds.h"
 #include "bench/SurveyTable.h"
 #include "files/db/DbConnection.h"
 #include "files/db/DbTable.h"
@@ -29,10 +30,7 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
 
-double since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 bool run(const char* label, DbConnection& connection, const TextTable& table)
 {
@@ -48,7 +46,7 @@ bool run(const char* label, DbConnection& connection, const TextTable& table)
                      qPrintable(saved.failure().reason));
         return false;
     }
-    std::printf("%-7s save (new table)  %7.3f s  %.2fM cells\n", label, since(start), cells);
+    std::printf("%-7s save (new table)  %7.3f s  %.2fM cells\n", label, secondsSince(start), cells);
 
     start = std::chrono::steady_clock::now();
     Result<DbTable::Loaded> loaded = DbTable::read(connection, "bench");
@@ -56,7 +54,7 @@ bool run(const char* label, DbConnection& connection, const TextTable& table)
         std::fprintf(stderr, "%s: the table did not read back as written\n", label);
         return false;
     }
-    std::printf("%-7s load              %7.3f s\n", label, since(start));
+    std::printf("%-7s load              %7.3f s\n", label, secondsSince(start));
 
     TextTable edited = loaded->grid;
     edited(7, 3) = "edited";
@@ -68,7 +66,7 @@ bool run(const char* label, DbConnection& connection, const TextTable& table)
                      qPrintable(back.failure().reason));
         return false;
     }
-    std::printf("%-7s save back (check) %7.3f s\n", label, since(start));
+    std::printf("%-7s save back (check) %7.3f s\n", label, secondsSince(start));
     return true;
 }
 

@@ -7,6 +7,7 @@
 //   bench_table_files DIR           the same, keeping the files in DIR
 //   bench_table_files read FILE     reads one file and prints its time and peak memory
 #include "bench/PeakMemory.h"
+#include "bench/Seconds.h"
 #include "bench/SurveyTable.h"
 #include "files/formats/TableFile.h"
 
@@ -26,16 +27,13 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
 
-double since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 int readOne(const char* path)
 {
     const auto start = std::chrono::steady_clock::now();
     const auto read = TableFile::read(QString::fromLocal8Bit(path));
-    const double seconds = since(start);
+    const double seconds = secondsSince(start);
     if (!read.ok()) {
         std::fprintf(stderr, "%s: %s (%s)\n", path, read.error.message.c_str(), read.error.reason.c_str());
         return 1;
@@ -68,7 +66,7 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("write %-6s %8.3f s  %.1f MB\n", QFileInfo(path).suffix().toLocal8Bit().constData(),
-                    since(start), QFileInfo(path).size() / 1048576.0);
+                    secondsSince(start), QFileInfo(path).size() / 1048576.0);
         std::fflush(stdout);
         const std::string command = std::string(argv[0]) + " read '" + path.toStdString() + "'";
         status |= std::system(command.c_str());

@@ -115,11 +115,15 @@ Result<std::optional<DocumentLoad>> readTableFile(App& app, const QString& path)
 }
 
 // Reads the file by its ending; nothing, without a failure, when the user cancelled.
+QString couldNotOpen(const QString& path)
+{
+    return QStringLiteral("The file %1 could not be opened.").arg(fileName(path));
+}
+
 Result<std::optional<DocumentLoad>> readDocumentFile(App& app, const QString& path, DocumentFileKind kind)
 {
     if (kind == DocumentFileKind::Table)
         return readTableFile(app, path);
-    const QString message = QStringLiteral("The file %1 could not be opened.").arg(fileName(path));
     BusyCursor::Scope busy(app.services.busy);
     LoadAttempt attempt = [&] {
         const auto window = fileProgressWindow(app, path, false);
@@ -131,7 +135,7 @@ Result<std::optional<DocumentLoad>> readDocumentFile(App& app, const QString& pa
     if (!attempt && attempt.failure().cancelled)
         return std::optional<DocumentLoad>(); // stopped by the user: nothing changes
     if (!attempt)
-        return Failure{message, attempt.failure().reason};
+        return Failure{couldNotOpen(path), attempt.failure().reason};
     return std::optional<DocumentLoad>(std::move(attempt).value());
 }
 
@@ -144,10 +148,7 @@ bool openChecked(App& app, const QString& path, DocumentFileKind kind, const QSt
     if (read)
         error = commitLoad(app.document(), std::move(**read), path);
     if (!read || error) {
-        const Failure failure =
-            read ? Failure{QStringLiteral("The file %1 could not be opened.").arg(fileName(path)),
-                           error->reason}
-                 : read.failure();
+        const Failure failure = read ? Failure{couldNotOpen(path), error->reason} : read.failure();
         app.services.dialogs.messageWithDetails(failure.message, title, Dialogs::Icon::Critical,
                                                 Dialogs::Buttons::OK, failure.reason);
         return false;

@@ -58,6 +58,11 @@ void AppNavigation::showChooser()
     bringForward<frmIntro>();
 }
 
+void AppNavigation::closeChooser()
+{
+    app_.forms.unload<frmIntro>();
+}
+
 void AppNavigation::leaveConsoleHome()
 {
     app_.forms.unload<Form1>();

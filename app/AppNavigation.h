@@ -16,6 +16,7 @@ public:
     void setConsoleGridVisible(bool visible) override;
     void focusConsoleGrid() override;
     void showChooser() override;
+    void closeChooser() override;
     void leaveConsoleHome() override;
     void goHome() override;
     bool mayDropMatrix() override;

@@ -4,6 +4,7 @@
 #include "console/Form1.h"
 #include "console/frmBook.h"
 #include "core/App.h"
+#include "files/FileDrop.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
 #include "help/frmAbout.h"
@@ -56,7 +57,11 @@ void composeProgram(App& app)
         });
     forms.add<frmInput>();
     forms.add<frmSaveFile>();
-    forms.add<Form1>();
+    forms.add(Forms::nameOf<Form1>(), [](App& a) -> QWidget* {
+        auto* console = new Form1(a);
+        acceptFileDrops(a, *console);
+        return console;
+    });
     forms.add<frmBook>();
     forms.add<frmSumStat>();
     forms.add<frmRandom>();

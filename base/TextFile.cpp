@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,8 @@ namespace tabrix {
 namespace {
 
 constexpr std::size_t kProgressStep = std::size_t(1) << 20;
+// A save writes this much at a time between its progress reports.
+constexpr std::size_t kWriteStep = std::size_t(4) << 20;
 
 bool checkUtf8(std::string_view s, const TextFile::Progress& progress = {})
 {
@@ -247,6 +250,9 @@ Result<void> withText(const QString& path, const std::function<void(std::string_
 #if defined(__linux__)
                 const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
                 const std::size_t end = (bom + offset) / page * page;
+                // A reader that starts a new pass from the front has brought the pages back.
+                if (end < released)
+                    released = 0;
                 if (end > released) {
                     madvise(map + released, end - released, MADV_DONTNEED);
                     released = end;
@@ -279,7 +285,7 @@ Result<void> withText(const QString& path, const std::function<void(std::string_
 #if defined(Q_OS_UNIX)
 
 Result<void> writeAtomically(const QString& path, const std::string& bytes, bool ownerOnly,
-                             ExistingTarget existing)
+                             ExistingTarget existing, const tabrix::Progress& progress)
 {
     auto fail = [](const QString& reason) -> Result<void> { return writeFailure(reason); };
     QString target = path;
@@ -330,13 +336,15 @@ Result<void> writeAtomically(const QString& path, const std::string& bytes, bool
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = ::write(fd, data, std::min(left, kWriteStep));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return abandon(written < 0 ? errno : ENOSPC);
         data += written;
         left -= static_cast<std::size_t>(written);
+        if (!progress.report(bytes.size() - left, bytes.size()))
+            return abandon(ECANCELED);
     }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         return abandon(errno);
@@ -349,7 +357,7 @@ Result<void> writeAtomically(const QString& path, const std::string& bytes, bool
 #else
 
 Result<void> writeAtomically(const QString& path, const std::string& bytes, bool ownerOnly,
-                             ExistingTarget existing)
+                             ExistingTarget existing, const tabrix::Progress& progress)
 {
     const QFileInfo info(path);
     if (existing == ExistingTarget::RegularFileOnly &&
@@ -364,7 +372,7 @@ Result<void> writeAtomically(const QString& path, const std::string& bytes, bool
     qint64 left = static_cast<qint64>(bytes.size());
     while (left > 0) {
         errno = 0;
-        const qint64 written = file.write(data, left);
+        const qint64 written = file.write(data, std::min<qint64>(left, qint64(kWriteStep)));
         if (written <= 0) {
             const QString reason =
                 file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
@@ -373,6 +381,10 @@ Result<void> writeAtomically(const QString& path, const std::string& bytes, bool
         }
         data += written;
         left -= written;
+        if (!progress.report(bytes.size() - static_cast<std::size_t>(left), bytes.size())) {
+            file.cancelWriting();
+            return writeFailure(systemReason(ECANCELED));
+        }
     }
     if (!file.commit())
         return writeFailure(file.errorString());
@@ -380,6 +392,17 @@ Result<void> writeAtomically(const QString& path, const std::string& bytes, bool
 }
 
 #endif
+
+Result<void> writeMade(const QString& path,
+                       const std::function<std::optional<std::string>(const tabrix::Progress&)>& make,
+                       const tabrix::Progress& progress)
+{
+    // Putting the items together takes about as long as writing them out.
+    const std::optional<std::string> bytes = make(progress.part(0, 0.6));
+    if (!bytes)
+        return writeFailure(systemReason(ECANCELED));
+    return writeAtomically(path, *bytes, false, ExistingTarget::FollowLink, progress.part(0.6, 1));
+}
 
 } // namespace TextFile
 

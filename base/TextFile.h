@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/Result.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ Failure writeFailure(const QString& reason);
 Result<std::string> read(const QString& path);
 
 // Told how far a reader has come through a text (a byte offset into it): what lies before is not
-// read again, so the pages of a mapped file up to there can go back to the system.
+// read again (unless a later offset is lower: a new pass from the front), so the pages of a
+// mapped file up to there can go back to the system.
 using Progress = std::function<void(std::size_t offset)>;
 
 // Calls use with the file's text as UTF-8, without a copy when the file is UTF-8 already (the
@@ -39,7 +41,8 @@ Result<void> withText(const QString& path, const std::function<void(std::string_
 Result<void> withText(const QString& path, const std::function<void(std::string_view, const Progress&)>& use);
 
 // Reads the file and hands its text to a parser (called as parser(text, progress)): what the
-// parser made, or why the file could not be read or parsed, the reason led by the file's path.
+// parser made, or why the file could not be read or parsed, the reason led by the file's path (a
+// cancelled failure as it came).
 template <class T, class Parser> Result<T> parseFile(const QString& path, Parser parser)
 {
     std::optional<Result<T>> parsed;
@@ -51,7 +54,8 @@ template <class T, class Parser> Result<T> parseFile(const QString& path, Parser
     Failure failure = !read    ? read.failure()
                       : parsed ? parsed->failure()
                                : readFailure(QStringLiteral("nothing was read"));
-    failure.reason = QStringLiteral("%1: %2").arg(path, failure.reason);
+    if (!failure.cancelled)
+        failure.reason = QStringLiteral("%1: %2").arg(path, failure.reason);
     return failure;
 }
 
@@ -65,8 +69,17 @@ enum class ExistingTarget {
 // leaves the old file whole. ownerOnly makes the file readable by its owner only. The new file
 // keeps the old one's permissions. Temporary files that earlier saves to the same folder left
 // behind when they were killed (unlocked, untouched for minutes) are removed first.
+// progress hears after each few megabytes written; a stop asked for there removes the temporary
+// file and leaves the target as it was (a failure whose reason says it was cancelled).
 Result<void> writeAtomically(const QString& path, const std::string& bytes, bool ownerOnly = false,
-                             ExistingTarget existing = ExistingTarget::FollowLink);
+                             ExistingTarget existing = ExistingTarget::FollowLink,
+                             const tabrix::Progress& progress = {});
+
+// Makes the file's bytes with make (which gives nothing when progress told it to stop) and writes
+// them as writeAtomically does; making takes the first part of progress, writing the rest.
+Result<void> writeMade(const QString& path,
+                       const std::function<std::optional<std::string>(const tabrix::Progress&)>& make,
+                       const tabrix::Progress& progress);
 
 } // namespace TextFile
 

@@ -5,11 +5,18 @@
 #include "base/TextTable.h"
 #include "core/ConsoleState.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tabrix {
+
+// Where a loaded matrix came from, when a save may go back there (a database table and how it
+// stood when loaded). Each source that needs one derives its own; the document only keeps it.
+struct LoadOrigin {
+    virtual ~LoadOrigin() = default;
+};
 
 // Everything a load puts into the console document, prepared in full before any of it replaces
 // what is there (read, prepare, commit): a load that runs out of memory on the way leaves the
@@ -45,6 +52,8 @@ struct DocumentLoad {
     // Room the internal clipboards need (they only grow: a load never empties them).
     int clipRows = 0;
     int clipCols = 0;
+    // Kept by the document until the next load; nothing for a source no save goes back to.
+    std::shared_ptr<LoadOrigin> origin;
 };
 
 } // namespace tabrix

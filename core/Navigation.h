@@ -21,6 +21,9 @@ public:
 
     // The input-format chooser, shown, with the input options every "Home" clears unselected.
     virtual void showChooser() = 0;
+    // The chooser unloads when it is loaded: a file opened from elsewhere (a drop, the recent
+    // files, the command line) took the place of what it would load.
+    virtual void closeChooser() = 0;
 
     // The console's "Home": the console unloads, the keyboard window's counts are cleared and the
     // chooser is shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/Result.h"
 #include "base/TextTable.h"
 
@@ -27,8 +28,8 @@ std::string format(const TextTable& grid);
 std::optional<Cell> firstAmbiguousCell(const TextTable& grid);
 
 // Writes beside the target and replaces it only when every line was written; on failure the old
-// file is left whole and the failure says why.
-Result<void> write(const QString& path, const TextTable& grid);
+// file is left whole and the failure says why. A stop asked for through progress writes nothing.
+Result<void> write(const QString& path, const TextTable& grid, const Progress& progress = {});
 
 } // namespace CsvExport
 

@@ -53,11 +53,13 @@ Result<long long> readCount(ItemReader& reader, const char* what)
     }
 }
 
-} // namespace
+constexpr int kRowsPerReport = 4096;
 
-namespace DatabaseFile {
+// Thrown out of the reading loops when the user stops a load.
+struct Stopped {};
 
-std::string format(const TextTable& grid)
+// The file's bytes, or nothing when progress asked to stop.
+std::optional<std::string> formatRows(const TextTable& grid, const Progress& progress)
 {
     const int records = grid.rows() > 0 ? grid.rows() - 1 : 0;
     const int fields = grid.cols() > 0 ? grid.cols() - 1 : 0;
@@ -75,18 +77,32 @@ std::string format(const TextTable& grid)
         writer.writeText(grid(i, 0));
     for (int j = 1; j <= fields; ++j)
         writer.writeText(grid(0, j));
-    for (int i = 1; i <= records; ++i)
+    for (int i = 1; i <= records; ++i) {
         for (int j = 1; j <= fields; ++j)
             writer.writeText(grid(i, j));
+        if (i % kRowsPerReport == 0 &&
+            !progress.report(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(records)))
+            return std::nullopt;
+    }
     return writer.take();
 }
 
-Result<void> write(const QString& path, const TextTable& grid)
+} // namespace
+
+namespace DatabaseFile {
+
+std::string format(const TextTable& grid)
 {
-    return TextFile::writeAtomically(path, format(grid));
+    return *formatRows(grid, {});
 }
 
-Result<Contents> parse(std::string_view text, const TextFile::Progress& progress)
+Result<void> write(const QString& path, const TextTable& grid, const Progress& progress)
+{
+    return TextFile::writeMade(
+        path, [&](const Progress& part) { return formatRows(grid, part); }, progress);
+}
+
+Result<Contents> parse(std::string_view text, const TextFile::Progress& release, const Progress& task)
 {
     const std::size_t bytes = text.size();
     ItemReader reader = ItemReader::borrowing(text);
@@ -111,8 +127,11 @@ Result<Contents> parse(std::string_view text, const TextFile::Progress& progress
     std::size_t nextReport = kStep;
     auto nextText = [&] {
         std::string text = reader.next().text;
-        if (progress && reader.position() >= nextReport) {
-            progress(reader.position());
+        if (reader.position() >= nextReport) {
+            if (release)
+                release(reader.position());
+            if (!task.report(reader.position(), bytes))
+                throw Stopped{};
             nextReport = reader.position() + kStep;
         }
         return text;
@@ -128,6 +147,8 @@ Result<Contents> parse(std::string_view text, const TextFile::Progress& progress
         for (int i = 1; i <= contents.records; ++i)
             for (int j = 1; j <= contents.fields; ++j)
                 grid(i, j) = nextText();
+    } catch (const Stopped&) {
+        return Failure::byCancel();
     } catch (const ItemError&) {
         return fail(std::string("the file ends before all ") + part + " were read");
     } catch (const std::bad_alloc&) {
@@ -138,10 +159,13 @@ Result<Contents> parse(std::string_view text, const TextFile::Progress& progress
     return contents;
 }
 
-Result<Contents> read(const QString& path)
+Result<Contents> read(const QString& path, const Progress& task)
 {
     try {
-        return TextFile::parseFile<Contents>(path, parse);
+        return TextFile::parseFile<Contents>(path,
+                                             [&](std::string_view text, const TextFile::Progress& release) {
+                                                 return parse(text, release, task);
+                                             });
     } catch (const std::bad_alloc&) {
         Failure failure = TextFile::readFailure(QStringLiteral("not enough memory to read it"));
         failure.reason = QStringLiteral("%1: %2").arg(path, failure.reason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/Result.h"
 #include "base/TextFile.h"
 #include "base/TextTable.h"
@@ -34,18 +35,20 @@ struct Contents {
 std::string format(const TextTable& grid);
 
 // Writes beside the target and replaces it only when every item was written; on failure the old
-// file is left whole and the failure says why.
-Result<void> write(const QString& path, const TextTable& grid);
+// file is left whole and the failure says why. A stop asked for through progress writes nothing.
+Result<void> write(const QString& path, const TextTable& grid, const Progress& progress = {});
 
 // Reads exactly R x F values; items after the last value are ignored. Counts that are not whole
 // numbers, negative, or more than the text could hold, and too few items, fail with the reason
 // and nothing allocated for the counts.
-// progress, when given, hears now and then how far the reading has come.
-Result<Contents> parse(std::string_view text, const TextFile::Progress& progress = {});
+// release, when given, hears now and then how far the reading has come; task hears it too and
+// may stop it (a cancelled failure then).
+Result<Contents> parse(std::string_view text, const TextFile::Progress& release = {},
+                       const Progress& task = {});
 
 // Reads and decodes (UTF-8, else Windows-1252) the file, then parses it. A failure's reason
 // names the file.
-Result<Contents> read(const QString& path);
+Result<Contents> read(const QString& path, const Progress& task = {});
 
 } // namespace DatabaseFile
 

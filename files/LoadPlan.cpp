@@ -110,9 +110,12 @@ DocumentLoad prepareAccessLoad(const TextTable& source)
     return l;
 }
 
-Result<DocumentLoad> readDatabaseLoad(const QString& path, const std::string& corner)
+Result<DocumentLoad> readDatabaseLoad(const QString& path, const std::string& corner,
+                                      const Progress& progress)
 {
-    Result<DatabaseFile::Contents> contents = DatabaseFile::read(path);
+    Result<DatabaseFile::Contents> contents = DatabaseFile::read(path, progress);
+    if (progress.stopped())
+        return Failure::byCancel();
     if (!contents)
         return contents.failure();
     std::optional<DocumentLoad> load = prepareDatabaseLoad(std::move(*contents), corner);
@@ -121,28 +124,33 @@ Result<DocumentLoad> readDatabaseLoad(const QString& path, const std::string& co
     return std::move(*load);
 }
 
-Result<DocumentLoad> readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings,
-                                       int fixedRows, int fixedCols)
+Result<DocumentLoad> readDelimitedLoad(const QString& path, int fixedRows, int fixedCols,
+                                       const Progress& progress, const DelimitedImport::Settings& settings)
 {
     try {
-        Result<TextTable> table = DelimitedImport::read(path, settings);
+        Result<TextTable> table = DelimitedImport::read(path, settings, progress);
         if (!table)
             return table.failure();
-        return prepareDelimitedLoad(std::move(*table), fixedRows, fixedCols);
+        return prepareDelimitedLoad(std::move(table).value(), fixedRows, fixedCols);
     } catch (const std::bad_alloc&) {
         return outOfMemory(path);
     }
 }
 
-Result<void> saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format)
+Result<void> saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format,
+                          const Progress& progress)
 {
     const TextTable& grid = document.matrix.table();
     // Both writers replace the file only once everything is written: a failure keeps the old one.
-    Result<void> written =
-        format == SaveFormat::Database ? DatabaseFile::write(path, grid) : CsvExport::write(path, grid);
-    if (written)
-        document.markSaved();
-    return written;
+    Result<void> written = format == SaveFormat::Database ? DatabaseFile::write(path, grid, progress)
+                                                          : CsvExport::write(path, grid, progress);
+    if (progress.stopped())
+        return Failure::byCancel();
+    if (!written)
+        return Failure{written.failure().message,
+                       QStringLiteral("%1: %2").arg(path, written.failure().reason)};
+    document.markSaved();
+    return {};
 }
 
 Result<void> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path)

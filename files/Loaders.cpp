@@ -9,6 +9,7 @@
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "files/LoadPlan.h"
+#include "files/RecentFiles.h"
 #include "files/frmInput.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -42,16 +43,22 @@ Dialogs::FileRequest inputFileRequest(App& app, const QString& pattern)
 
 } // namespace
 
+std::unique_ptr<Dialogs::ProgressWindow> fileProgressWindow(App& app, const QString& path, bool writing)
+{
+    const QString name = QFileInfo(path).fileName();
+    return app.services.dialogs.progressWindow(writing ? QStringLiteral("Writing %1 ...").arg(name)
+                                                       : QStringLiteral("Reading %1 ...").arg(name),
+                                               QStringLiteral("Tabrix"));
+}
+
 DelimitedEntry delimitedEntry(DelimitedOption option)
 {
     DelimitedEntry e;
     if (option == DelimitedOption::AsciiText) {
-        e.parse = DelimitedImport::ascii();
         e.pattern = QStringLiteral("*.txt");
         e.fixedRows = 1;
         e.fixedCols = 1;
     } else {
-        e.parse = DelimitedImport::excelCsv();
         e.pattern = QStringLiteral("*.csv");
     }
     return e;
@@ -83,13 +90,18 @@ bool loadDatabaseFile(App& app)
         s.Loading = true;
         app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
-        Result<DocumentLoad> load = readDatabaseLoad(*path, document.matrix.cell(0, 0));
+        Result<DocumentLoad> load = [&] {
+            const auto window = fileProgressWindow(app, *path, false);
+            return readDatabaseLoad(*path, document.matrix.cell(0, 0), window->progress());
+        }();
         loaded = load ? commitLoad(document, std::move(*load), *path) : Result<void>(load.failure());
     }
     if (!loaded) {
-        app.services.dialogs.messageWithDetails(
-            QStringLiteral("Input file not prepared for Tabrix"), QStringLiteral("Unrecoverable Error"),
-            Dialogs::Icon::Critical, Dialogs::Buttons::OK, loaded.failure().reason);
+        // A load the user stopped has nothing to report: the matrix is as it was.
+        if (!loaded.failure().cancelled)
+            app.services.dialogs.messageWithDetails(
+                QStringLiteral("Input file not prepared for Tabrix"), QStringLiteral("Unrecoverable Error"),
+                Dialogs::Icon::Critical, Dialogs::Buttons::OK, loaded.failure().reason);
         if (path)
             app.navigation().setConsoleGridVisible(true);
         s.Loading = false;
@@ -97,6 +109,7 @@ bool loadDatabaseFile(App& app)
         app.navigation().showChooser();
         return false;
     }
+    RecentFiles::remember(app.services.settings, *path);
     app.navigation().showConsole();
     s.Loading = false;
     return true;
@@ -113,16 +126,23 @@ bool importDelimited(App& app, DelimitedOption option)
     Result<void> loaded = Failure{};
     if (path) {
         BusyCursor::Scope busy(app.services.busy);
-        Result<DocumentLoad> load =
-            readDelimitedLoad(*path, settings.parse, settings.fixedRows, settings.fixedCols);
+        Result<DocumentLoad> load = [&] {
+            const auto window = fileProgressWindow(app, *path, false);
+            return readDelimitedLoad(*path, settings.fixedRows, settings.fixedCols, window->progress());
+        }();
         loaded = load ? commitLoad(app.document(), std::move(*load), *path) : Result<void>(load.failure());
     }
     if (!loaded) {
-        app.services.dialogs.messageWithDetails(QStringLiteral(" Input ASCII File Error"),
-                                                QStringLiteral("Ascii file error"), Dialogs::Icon::None,
-                                                Dialogs::Buttons::OK, loaded.failure().reason);
+        // A load the user stopped has nothing to report: the option can be chosen again.
+        if (!loaded.failure().cancelled)
+            app.services.dialogs.messageWithDetails(QStringLiteral(" Input ASCII File Error"),
+                                                    QStringLiteral("Ascii file error"), Dialogs::Icon::None,
+                                                    Dialogs::Buttons::OK, loaded.failure().reason);
         return false;
     }
+    // The recent files open a .csv file as "EXCEL-csv" does.
+    if (option == DelimitedOption::ExcelCsv)
+        RecentFiles::remember(app.services.settings, *path);
     app.navigation().showConsole();
     return true;
 }

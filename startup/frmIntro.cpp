@@ -2,12 +2,16 @@
 
 #include "core/App.h"
 #include "core/Navigation.h"
+#include "files/DatabaseTables.h"
 #include "files/Loaders.h"
+#include "files/OpenFile.h"
 #include "platform/Session.h"
 #include "startup/NewDatabase.h"
 #include "ui_frmIntro.h"
 #include "widgets/OptionButton.h"
 #include "widgets/WindowKit.h"
+
+#include <QListWidget>
 
 namespace tabrix {
 
@@ -25,6 +29,8 @@ frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
     const QStringList input = inputOptions();
     const QStringList load = loadOptions();
     const QStringList access{ui_->optAccessIn->objectName()};
+    const QStringList table{ui_->optTableIn->objectName()};
+    const QStringList database{ui_->optDatabaseIn->objectName()};
     const Choice choices[] = {
         {ui_->optKeyboardSelect,
          [this] {
@@ -37,9 +43,17 @@ frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
         {ui_->optASCIIIN, [this] { return importDelimited(app_, DelimitedOption::AsciiText); }, {}, input},
         {ui_->optdBaseIn, [this] { return importDelimited(app_, DelimitedOption::ExcelCsv); }, load, load},
         {ui_->optAccessIn, [this] { return importAccess(app_, accessSource_); }, {}, access, true},
+        {ui_->optDatabaseIn, [this] { return loadDatabaseTable(app_); }, {}, database, true},
+        {ui_->optTableIn, [this] { return chooseTableFile(app_); }, {}, table, true},
     };
     for (const Choice& choice : choices)
         onChosen(choice);
+    // A recent file opens as a dropped one does, closing the chooser when it lands.
+    connect(ui_->lstRecent, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QString path = item->data(Qt::UserRole).toString();
+        ui_->lstRecent->clearSelection();
+        openDocumentFile(app_, path);
+    });
 
     accessSource_ = readAccessSource(app_);
 }
@@ -85,6 +99,13 @@ void frmIntro::clearOptions(const QStringList& names)
     for (const QString& name : names)
         if (auto* option = findChild<QRadioButton*>(name))
             clearOptionButton(option);
+}
+
+void frmIntro::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showRecentFiles(app_, *ui_->lstRecent);
+    ui_->fraRecent->setVisible(ui_->lstRecent->count() > 0);
 }
 
 void frmIntro::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,7 @@
 #include "files/LoadPlan.h"
 #include "tests/support/TestApp.h"
 #include "tools/PrimeTable.h"
-#include "tools/TableTools.h"
+#include "tools/ToolData.h"
 
 #include <QFile>
 
@@ -53,6 +53,7 @@ TEST(DocumentWithoutWindow, LoadsRunsAToolAndSavesWithoutTheConsoleWindow)
     // A load that cannot be read says why and leaves the document as it was.
     const Result<DocumentLoad> missing = readDatabaseLoad(t.dir.path() + QStringLiteral("/none.txt"), "");
     ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.failure().cancelled);
     EXPECT_TRUE(missing.failure().reason.contains(QStringLiteral("none.txt")));
     EXPECT_EQ(document.matrix.cell(0, 0), "11");
 

@@ -15,14 +15,20 @@ void ModesListModel::setList(ModesList list)
 {
     beginResetModel();
     list_ = std::move(list);
+    rows_ = static_cast<int>(std::min<std::size_t>(list_.size(), std::numeric_limits<int>::max()));
     endResetModel();
+}
+
+QModelIndex ModesListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= rows_ || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
 }
 
 int ModesListModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
-    return static_cast<int>(std::min<std::size_t>(list_.size(), std::numeric_limits<int>::max()));
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant ModesListModel::data(const QModelIndex& index, int role) const

@@ -104,6 +104,9 @@ void showModesWhole(QListView* view, ModesListModel* model)
     view->setUniformItemSizes(true);
     view->setTextElideMode(Qt::ElideNone);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Columns as tall as the view: laid out again when the window changes size, or a grown
+    // window leaves them short and a shrunk one cuts their last entries off.
+    view->setResizeMode(QListView::Adjust);
 }
 
 } // namespace tabrix

@@ -10,24 +10,6 @@ namespace tabrix {
 
 namespace {
 
-// Sum of x[i] * y[i] of whole numbers whose every partial sum stays below 2^53, so that the
-// doubles hold each exactly; four chains for speed, in any order since nothing rounds.
-std::int64_t exactDot(const double* x, const double* y, std::size_t n)
-{
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    std::size_t i = 0;
-    for (; i + 3 < n; i += 4) {
-        s0 += x[i] * y[i];
-        s1 += x[i + 1] * y[i + 1];
-        s2 += x[i + 2] * y[i + 2];
-        s3 += x[i + 3] * y[i + 3];
-    }
-    for (; i < n; ++i)
-        s0 += x[i] * y[i];
-    return static_cast<std::int64_t>(s0) + static_cast<std::int64_t>(s1) + static_cast<std::int64_t>(s2) +
-           static_cast<std::int64_t>(s3);
-}
-
 // Sum of x[i] * y[i] in 128 bits; the caller has checked that it cannot overflow.
 Int128 dot(const std::int64_t* x, const std::int64_t* y, std::size_t n)
 {
@@ -279,10 +261,12 @@ CorrelationResult correlate(std::span<const DecimalColumn> fields)
     const bool inDoubles = integral && largest * largest * static_cast<double>(n) < 0x1p53;
     std::unique_ptr<double[]> small;
     std::unique_ptr<std::int64_t[]> large;
+    std::vector<double> smallCross;
     if (inDoubles) {
         small.reset(new double[k * n]);
         for (std::size_t a = 0; a < k; ++a)
             writeDeviations(fields[a], centring[a], small.get() + a * n);
+        smallCross = crossProducts(small.get(), k, n);
     } else if (integral) {
         large.reset(new std::int64_t[k * n]);
         for (std::size_t a = 0; a < k; ++a)
@@ -304,7 +288,7 @@ CorrelationResult correlate(std::span<const DecimalColumn> fields)
     // The products S_ab * n, rounded to double at the end.
     auto scaledCross = [&](std::size_t a, std::size_t b) -> double {
         if (inDoubles) {
-            const Int128 xy = exactDot(small.get() + a * n, small.get() + b * n, n);
+            const Int128 xy = static_cast<std::int64_t>(smallCross[std::max(a, b) * k + std::min(a, b)]);
             return static_cast<double>(xy * static_cast<Int128>(n) - sums(a) * sums(b));
         }
         if (integral) {

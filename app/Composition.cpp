@@ -5,6 +5,7 @@
 #include "console/frmBook.h"
 #include "core/App.h"
 #include "core/InfoTextHolder.h"
+#include "files/FileDrop.h"
 #include "files/frmInput.h"
 #include "files/frmSaveFile.h"
 #include "help/frmAbout.h"
@@ -56,7 +57,11 @@ void composeProgram(App& app)
         });
     forms.add<frmInput>(QStringLiteral("frmInput"));
     forms.add<frmSaveFile>(QStringLiteral("frmSaveFile"));
-    forms.add<Form1>(QStringLiteral("Form1"));
+    forms.add(QStringLiteral("Form1"), [](App& a) -> QWidget* {
+        auto* console = new Form1(a);
+        acceptFileDrops(a, *console);
+        return console;
+    });
     forms.add<frmBook>(QStringLiteral("frmBook"));
     forms.add<tabrix::frmSumStat>(QStringLiteral("frmSumStat"));
     forms.add<tabrix::frmRandom>(QStringLiteral("frmRandom"));

@@ -11,6 +11,7 @@
 #include "startup/StartProcedure.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 using namespace tabrix;
 
@@ -43,7 +44,10 @@ int main(int argc, char** argv)
                             .arg(drive.root(), seeded.errors.join(QLatin1Char('\n'))),
                         QString(), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
 
-    runStartProcedure(app);
+    // `tabrix FILE` (as the desktop's "Open With" starts it) opens FILE after the login.
+    const QStringList arguments = QApplication::arguments();
+    const QString file = arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+    runStartProcedure(app, file);
     if (session.ended())
         return 0;
     const int code = QApplication::exec();

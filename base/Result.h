@@ -13,6 +13,11 @@ namespace tabrix {
 struct Failure {
     QString message;
     QString reason;
+    // The user stopped the work (Cancel in a progress window): there is nothing to report, and
+    // nothing was changed.
+    bool cancelled = false;
+
+    static Failure byCancel() { return Failure{{}, {}, true}; }
 
     bool operator==(const Failure&) const = default;
 };

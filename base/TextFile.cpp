@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,8 @@ namespace tabrix {
 namespace {
 
 constexpr std::size_t kProgressStep = std::size_t(1) << 20;
+// A save writes this much at a time between its progress reports.
+constexpr std::size_t kWriteStep = std::size_t(4) << 20;
 
 bool checkUtf8(std::string_view s, const TextFile::Progress& progress = {})
 {
@@ -248,6 +251,9 @@ bool withText(const QString& path, const std::function<void(std::string_view, co
 #if defined(__linux__)
                 const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
                 const std::size_t end = (bom + offset) / page * page;
+                // A reader that starts a new pass from the front has brought the pages back.
+                if (end < released)
+                    released = 0;
                 if (end > released) {
                     madvise(map + released, end - released, MADV_DONTNEED);
                     released = end;
@@ -280,7 +286,7 @@ bool withText(const QString& path, const std::function<void(std::string_view, co
 #if defined(Q_OS_UNIX)
 
 bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly,
-                     ExistingTarget existing)
+                     ExistingTarget existing, const tabrix::Progress& progress)
 {
     auto fail = [&](const QString& reason) {
         if (error)
@@ -335,13 +341,15 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
+        const ssize_t written = ::write(fd, data, std::min(left, kWriteStep));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return abandon(written < 0 ? errno : ENOSPC);
         data += written;
         left -= static_cast<std::size_t>(written);
+        if (!progress.report(bytes.size() - left, bytes.size()))
+            return abandon(ECANCELED);
     }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         return abandon(errno);
@@ -354,7 +362,7 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
 #else
 
 bool writeAtomically(const QString& path, const std::string& bytes, QString* error, bool ownerOnly,
-                     ExistingTarget existing)
+                     ExistingTarget existing, const tabrix::Progress& progress)
 {
     const QFileInfo info(path);
     if (existing == ExistingTarget::RegularFileOnly &&
@@ -375,7 +383,7 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
     qint64 left = static_cast<qint64>(bytes.size());
     while (left > 0) {
         errno = 0;
-        const qint64 written = file.write(data, left);
+        const qint64 written = file.write(data, std::min<qint64>(left, qint64(kWriteStep)));
         if (written <= 0) {
             if (error)
                 *error = file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
@@ -384,6 +392,12 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
         }
         data += written;
         left -= written;
+        if (!progress.report(bytes.size() - static_cast<std::size_t>(left), bytes.size())) {
+            file.cancelWriting();
+            if (error)
+                *error = systemReason(ECANCELED);
+            return false;
+        }
     }
     if (!file.commit()) {
         if (error)
@@ -394,6 +408,20 @@ bool writeAtomically(const QString& path, const std::string& bytes, QString* err
 }
 
 #endif
+
+bool writeMade(const QString& path,
+               const std::function<std::optional<std::string>(const tabrix::Progress&)>& make, QString* error,
+               const tabrix::Progress& progress)
+{
+    // Putting the items together takes about as long as writing them out.
+    const std::optional<std::string> bytes = make(progress.part(0, 0.6));
+    if (!bytes) {
+        if (error)
+            *error = systemReason(ECANCELED);
+        return false;
+    }
+    return writeAtomically(path, *bytes, error, false, ExistingTarget::FollowLink, progress.part(0.6, 1));
+}
 
 } // namespace TextFile
 

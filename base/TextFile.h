@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,7 +23,8 @@ std::string decodeCopy(std::string_view bytes);
 std::optional<std::string> read(const QString& path, QString* error = nullptr);
 
 // Told how far a reader has come through a text (a byte offset into it): what lies before is not
-// read again, so the pages of a mapped file up to there can go back to the system.
+// read again (unless a later offset is lower: a new pass from the front), so the pages of a
+// mapped file up to there can go back to the system.
 using Progress = std::function<void(std::size_t offset)>;
 
 // Calls use with the file's text as UTF-8, without a copy when the file is UTF-8 already (the
@@ -44,8 +47,17 @@ enum class ExistingTarget {
 // leaves the old file whole. ownerOnly makes the file readable by its owner only. The new file
 // keeps the old one's permissions. Temporary files that earlier saves to the same folder left
 // behind when they were killed (unlocked, untouched for minutes) are removed first.
+// progress hears after each few megabytes written; a stop asked for there removes the temporary
+// file and leaves the target as it was (false, with *error saying it was cancelled).
 bool writeAtomically(const QString& path, const std::string& bytes, QString* error = nullptr,
-                     bool ownerOnly = false, ExistingTarget existing = ExistingTarget::FollowLink);
+                     bool ownerOnly = false, ExistingTarget existing = ExistingTarget::FollowLink,
+                     const tabrix::Progress& progress = {});
+
+// Makes the file's bytes with make (which gives nothing when progress told it to stop) and writes
+// them as writeAtomically does; making takes the first part of progress, writing the rest.
+bool writeMade(const QString& path,
+               const std::function<std::optional<std::string>(const tabrix::Progress&)>& make, QString* error,
+               const tabrix::Progress& progress);
 
 } // namespace TextFile
 

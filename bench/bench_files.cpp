@@ -3,15 +3,21 @@
 //   bench_files                 generates the inputs in a temporary folder and runs every case,
 //                               each in a process of its own so its peak memory is its own
 //   bench_files generate DIR    writes db.txt (20000 x 50), ascii.txt (1999 x 49), excel.csv
-//                               (2999 x 99) into DIR
+//                               (2999 x 99) and big.csv (1,000,000 lines x 20 fields, an ordinary
+//                               comma-separated file with CR LF) into DIR
 //   bench_files CASE FILE...    runs one case: load-db FILE, save-db FILE OUT, import-ascii FILE,
-//                               import-excel FILE, access MDB, access-helper MDB (the table read
-//                               by tabrix-mdb-reader in its own process, as the program does)
+//                               import-excel FILE, import-csv FILE (the EXCEL-csv import as the
+//                               chooser runs it: read, prepare, commit into a console document),
+//                               save-csv FILE OUT (that document exported), access MDB,
+//                               access-helper MDB (the table read by tabrix-mdb-reader in its own
+//                               process, as the program does)
 #include "bench/PeakMemory.h"
+#include "core/ConsoleDocument.h"
 #include "files/AccessReader.h"
 #include "files/AccessTable.h"
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
+#include "files/LoadPlan.h"
 #include "platform/ChildProcess.h"
 #include "platform/Launcher.h"
 
@@ -36,6 +42,8 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
 constexpr int kRepeats = 5;
+constexpr int kBigLines = 1000000;
+constexpr int kBigFields = 20;
 
 double currentMb()
 {
@@ -85,6 +93,22 @@ std::string delimited(int lines, int commas)
     return text;
 }
 
+// An ordinary comma-separated file: a header line, then records; no comma after the last item.
+std::string ordinaryCsv(int lines, int fields)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(lines) * fields * 9);
+    for (int r = 0; r < lines; ++r) {
+        for (int c = 0; c < fields; ++c) {
+            if (c > 0)
+                text += ',';
+            text += r == 0 ? "Field" + std::to_string(c) : c == 0 ? "R" + std::to_string(r) : value(r, c);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
 bool writeFile(const QString& path, const std::string& bytes)
 {
     QFile f(path);
@@ -97,7 +121,8 @@ int generate(const QString& dir)
     QString error;
     if (!DatabaseFile::write(dir + "/db.txt", makeGrid(kRecords + 1, kFields + 1), &error) ||
         !writeFile(dir + "/ascii.txt", delimited(1999, 49)) ||
-        !writeFile(dir + "/excel.csv", delimited(2999, 99))) {
+        !writeFile(dir + "/excel.csv", delimited(2999, 99)) ||
+        !writeFile(dir + "/big.csv", ordinaryCsv(kBigLines, kBigFields))) {
         std::fprintf(stderr, "cannot write the inputs: %s\n", qPrintable(error));
         return 1;
     }
@@ -141,12 +166,23 @@ int runCase(const std::string& which, const QString& file, const QString& out)
         const TextTable grid = contents->grid;
         return run("save-db", file, [&] { return DatabaseFile::write(out, grid); });
     }
-    if (which == "import-ascii")
-        return run("import-ascii", file,
-                   [&] { return DelimitedImport::read(file, DelimitedImport::ascii()).has_value(); });
-    if (which == "import-excel")
-        return run("import-excel", file,
-                   [&] { return DelimitedImport::read(file, DelimitedImport::excelCsv()).has_value(); });
+    if (which == "import-ascii" || which == "import-excel")
+        return run(which.c_str(), file, [&] { return DelimitedImport::read(file).ok(); });
+    if (which == "import-csv")
+        return run("import-csv", file, [&] {
+            ConsoleDocument document;
+            LoadAttempt attempt = readDelimitedLoad(file, 0, 0);
+            return attempt && !commitLoad(document, std::move(attempt).value(), file) &&
+                   document.matrix.Rows() == kBigLines && document.matrix.Cols() == kBigFields;
+        });
+    if (which == "save-csv") {
+        ConsoleDocument document;
+        LoadAttempt attempt = readDelimitedLoad(file, 0, 0);
+        if (!attempt || commitLoad(document, std::move(attempt).value(), file))
+            return 1;
+        return run("save-csv", file,
+                   [&] { return saveDocument(document, out, SaveFormat::CommaSeparated).ok(); });
+    }
     if (which == "access")
         return run("access", file, [&] {
             QString error;
@@ -189,14 +225,17 @@ int main(int argc, char** argv)
         return 1;
     const std::string self = "'" + std::string(argv[0]) + "' ";
     const QString d = dir.path();
-    std::printf("20000 x 50 database text file, the largest delimited files each option accepts, "
-                "Access Orders; median of %d runs, each case in its own process\n",
+    std::printf("20000 x 50 database text file, delimited files of 1999 x 49 and 2999 x 99 commas and "
+                "of 1,000,000 lines x 20 fields, Access Orders; median of %d runs, each case in its "
+                "own process\n",
                 kRepeats);
     int failures = 0;
     for (const std::string& args :
          {"load-db " + quoted(d + "/db.txt"),
           "save-db " + quoted(d + "/db.txt") + " " + quoted(d + "/out.txt"),
           "import-ascii " + quoted(d + "/ascii.txt"), "import-excel " + quoted(d + "/excel.csv"),
+          "import-csv " + quoted(d + "/big.csv"),
+          "save-csv " + quoted(d + "/big.csv") + " " + quoted(d + "/big-out.txt"),
           "access " + quoted(QStringLiteral(TABRIX_FIXTURES) + "/nwind.mdb"),
           "access-helper " + quoted(QStringLiteral(TABRIX_FIXTURES) + "/nwind.mdb")}) {
         std::fflush(stdout);

@@ -34,16 +34,13 @@ int main(int argc, char** argv)
 
     timer.restart();
     QListView view;
-    view.setUniformItemSizes(true);
     view.setFlow(QListView::TopToBottom);
     view.setWrapping(true);
-    view.setLayoutMode(QListView::Batched);
-    view.setBatchSize(5000);
+    showModesWhole(&view, &model);
     view.resize(400, 300);
-    view.setModel(&model);
     view.show();
     QApplication::processEvents();
-    std::printf("shown (first batch laid out): %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    std::printf("shown (every entry placed): %.1f ms\n", timer.nsecsElapsed() / 1e6);
     timer.restart();
     view.scrollToBottom();
     QApplication::processEvents();

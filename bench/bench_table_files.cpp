@@ -7,6 +7,8 @@
 //   bench_table_files DIR           the same, keeping the files in DIR
 //   bench_table_files read FILE     reads one file and prints its time and peak memory
 #include "bench/PeakMemory.h"
+#include "bench/Seconds.h"
+#include "bench/SurveyTable.h"
 #include "files/formats/TableFile.h"
 
 #include <QDir>
@@ -25,34 +27,13 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
 
-// Numbers in most fields, text in every fourth, as a survey's data look.
-TextTable makeTable()
-{
-    TextTable table(kRecords + 1, kFields + 1);
-    table(0, 0) = "Id";
-    for (int c = 1; c <= kFields; ++c)
-        table(0, c) = "Field " + std::to_string(c);
-    for (int r = 1; r <= kRecords; ++r) {
-        table(r, 0) = "R" + std::to_string(r);
-        for (int c = 1; c <= kFields; ++c) {
-            const unsigned h = static_cast<unsigned>(r) * 2654435761u + static_cast<unsigned>(c) * 40503u;
-            table(r, c) = c % 4 == 0 ? "Item " + std::to_string(h % 100000)
-                                     : std::to_string(h % 100000) + "." + std::to_string(h % 8 * 125);
-        }
-    }
-    return table;
-}
-
-double since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 int readOne(const char* path)
 {
     const auto start = std::chrono::steady_clock::now();
     const auto read = TableFile::read(QString::fromLocal8Bit(path));
-    const double seconds = since(start);
+    const double seconds = secondsSince(start);
     if (!read.ok()) {
         std::fprintf(stderr, "%s: %s (%s)\n", path, read.error.message.c_str(), read.error.reason.c_str());
         return 1;
@@ -73,7 +54,7 @@ int main(int argc, char** argv)
     qputenv("PATH", QByteArray(TABRIX_BINARY_DIR ":") + qgetenv("PATH"));
     QTemporaryDir temporary;
     const QDir dir(argc == 2 ? QString::fromLocal8Bit(argv[1]) : temporary.path());
-    const TextTable table = makeTable();
+    const TextTable table = surveyTable(kRecords, kFields);
     std::printf("%d records x %d fields\n", kRecords, kFields);
     int status = 0;
     for (const char* name : {"t.sav", "t.dta", "t.xlsx", "t.ods"}) {
@@ -85,7 +66,7 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("write %-6s %8.3f s  %.1f MB\n", QFileInfo(path).suffix().toLocal8Bit().constData(),
-                    since(start), QFileInfo(path).size() / 1048576.0);
+                    secondsSince(start), QFileInfo(path).size() / 1048576.0);
         std::fflush(stdout);
         const std::string command = std::string(argv[0]) + " read '" + path.toStdString() + "'";
         status |= std::system(command.c_str());

@@ -246,6 +246,7 @@ void ConsoleDocument::load(DocumentLoad l)
         s.RecordIds = std::move(*l.recordIds);
     if (l.fieldIds)
         s.FieldNames = std::move(*l.fieldIds);
+    origin_ = std::move(l.origin);
     if (l.kind != LoadKind::None) {
         s.LastLoad = l.kind;
         s.NewDatabase = false;
@@ -268,6 +269,7 @@ void ConsoleDocument::reset()
     matrix.setCurrent(1, 1);
     matrix.setRecorder(this);
     setNames({});
+    origin_.reset();
     history_.clear();
     markSaved();
 }

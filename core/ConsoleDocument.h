@@ -92,6 +92,11 @@ public:
     // The console's variables stay.
     void reset();
 
+    // Where the matrix was loaded from, as its load said (nothing after a reset or for a source
+    // no save goes back to); a save that goes back there may replace it.
+    const std::shared_ptr<LoadOrigin>& origin() const { return origin_; }
+    void setOrigin(std::shared_ptr<LoadOrigin> origin) { origin_ = std::move(origin); }
+
 private:
     class Scope {
     public:
@@ -117,6 +122,7 @@ private:
     UndoHistory history_;
     std::unique_ptr<MatrixStep> open_;
     int depth_ = 0;
+    std::shared_ptr<LoadOrigin> origin_;
 };
 
 } // namespace tabrix

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ namespace tabrix {
 // load (database text file, delimited text, Access table, keyboard entry) reports this one way.
 struct LoadError {
     QString reason;
+};
+
+// Where a loaded matrix came from, when a save may go back there (a database table and how it
+// stood when loaded). Each source that needs one derives its own; the document only keeps it.
+struct LoadOrigin {
+    virtual ~LoadOrigin() = default;
 };
 
 // Everything a load puts into the console document, prepared in full before any of it replaces
@@ -53,6 +60,8 @@ struct DocumentLoad {
     // Room the internal clipboards need (they only grow: a load never empties them).
     int clipRows = 0;
     int clipCols = 0;
+    // Kept by the document until the next load; nothing for a source no save goes back to.
+    std::shared_ptr<LoadOrigin> origin;
 };
 
 } // namespace tabrix

@@ -5,9 +5,12 @@
 
 namespace tabrix {
 
-namespace CsvExport {
+namespace {
 
-std::string format(const TextTable& grid)
+constexpr int kRowsPerReport = 4096;
+
+// The file's bytes, or nothing when progress asked to stop.
+std::optional<std::string> formatRows(const TextTable& grid, const Progress& progress)
 {
     std::size_t bytes = 0;
     for (int i = 0; i < grid.rows(); ++i)
@@ -23,8 +26,20 @@ std::string format(const TextTable& grid)
             line.push_back(',');
         }
         writer.writeText(line);
+        if ((i + 1) % kRowsPerReport == 0 &&
+            !progress.report(static_cast<std::uint64_t>(i + 1), static_cast<std::uint64_t>(grid.rows())))
+            return std::nullopt;
     }
     return writer.take();
+}
+
+} // namespace
+
+namespace CsvExport {
+
+std::string format(const TextTable& grid)
+{
+    return *formatRows(grid, {});
 }
 
 std::optional<Cell> firstAmbiguousCell(const TextTable& grid)
@@ -36,9 +51,10 @@ std::optional<Cell> firstAmbiguousCell(const TextTable& grid)
     return std::nullopt;
 }
 
-bool write(const QString& path, const TextTable& grid, QString* error)
+bool write(const QString& path, const TextTable& grid, QString* error, const Progress& progress)
 {
-    return TextFile::writeAtomically(path, format(grid), error);
+    return TextFile::writeMade(
+        path, [&](const Progress& part) { return formatRows(grid, part); }, error, progress);
 }
 
 } // namespace CsvExport

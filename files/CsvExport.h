@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ std::string format(const TextTable& grid);
 std::optional<Cell> firstAmbiguousCell(const TextTable& grid);
 
 // Writes beside the target and replaces it only when every line was written; on failure the old
-// file is left whole and *error says why.
-bool write(const QString& path, const TextTable& grid, QString* error = nullptr);
+// file is left whole and *error says why. A stop asked for through progress writes nothing.
+bool write(const QString& path, const TextTable& grid, QString* error = nullptr,
+           const Progress& progress = {});
 
 } // namespace CsvExport
 

@@ -61,11 +61,13 @@ long long readCount(ItemReader& reader, const char* what, std::string* error, bo
     }
 }
 
-} // namespace
+constexpr int kRowsPerReport = 4096;
 
-namespace DatabaseFile {
+// Thrown out of the reading loops when the user stops a load.
+struct Stopped {};
 
-std::string format(const TextTable& grid)
+// The file's bytes, or nothing when progress asked to stop.
+std::optional<std::string> formatRows(const TextTable& grid, const Progress& progress)
 {
     const int records = grid.rows() > 0 ? grid.rows() - 1 : 0;
     const int fields = grid.cols() > 0 ? grid.cols() - 1 : 0;
@@ -83,18 +85,33 @@ std::string format(const TextTable& grid)
         writer.writeText(grid(i, 0));
     for (int j = 1; j <= fields; ++j)
         writer.writeText(grid(0, j));
-    for (int i = 1; i <= records; ++i)
+    for (int i = 1; i <= records; ++i) {
         for (int j = 1; j <= fields; ++j)
             writer.writeText(grid(i, j));
+        if (i % kRowsPerReport == 0 &&
+            !progress.report(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(records)))
+            return std::nullopt;
+    }
     return writer.take();
 }
 
-bool write(const QString& path, const TextTable& grid, QString* error)
+} // namespace
+
+namespace DatabaseFile {
+
+std::string format(const TextTable& grid)
 {
-    return TextFile::writeAtomically(path, format(grid), error);
+    return *formatRows(grid, {});
 }
 
-std::optional<Contents> parse(std::string_view text, std::string* error, const TextFile::Progress& progress)
+bool write(const QString& path, const TextTable& grid, QString* error, const Progress& progress)
+{
+    return TextFile::writeMade(
+        path, [&](const Progress& part) { return formatRows(grid, part); }, error, progress);
+}
+
+std::optional<Contents> parse(std::string_view text, std::string* error, const TextFile::Progress& release,
+                              const Progress& task)
 {
     const std::size_t bytes = text.size();
     ItemReader reader = ItemReader::borrowing(text);
@@ -116,8 +133,11 @@ std::optional<Contents> parse(std::string_view text, std::string* error, const T
     std::size_t nextReport = kStep;
     auto nextText = [&] {
         std::string text = reader.next().text;
-        if (progress && reader.position() >= nextReport) {
-            progress(reader.position());
+        if (reader.position() >= nextReport) {
+            if (release)
+                release(reader.position());
+            if (!task.report(reader.position(), bytes))
+                throw Stopped{};
             nextReport = reader.position() + kStep;
         }
         return text;
@@ -133,6 +153,9 @@ std::optional<Contents> parse(std::string_view text, std::string* error, const T
         for (int i = 1; i <= contents.records; ++i)
             for (int j = 1; j <= contents.fields; ++j)
                 grid(i, j) = nextText();
+    } catch (const Stopped&) {
+        fail(error, "cancelled");
+        return std::nullopt;
     } catch (const ItemError&) {
         fail(error, std::string("the file ends before all ") + part + " were read");
         return std::nullopt;
@@ -146,7 +169,7 @@ std::optional<Contents> parse(std::string_view text, std::string* error, const T
     return contents;
 }
 
-std::optional<Contents> read(const QString& path, QString* error)
+std::optional<Contents> read(const QString& path, QString* error, const Progress& task)
 {
     QString why;
     std::string reason;
@@ -155,8 +178,8 @@ std::optional<Contents> read(const QString& path, QString* error)
     try {
         read = TextFile::withText(
             path,
-            [&](std::string_view text, const TextFile::Progress& progress) {
-                contents = parse(text, &reason, progress);
+            [&](std::string_view text, const TextFile::Progress& release) {
+                contents = parse(text, &reason, release, task);
             },
             &why);
     } catch (const std::bad_alloc&) {

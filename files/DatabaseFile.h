@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/TextFile.h"
 #include "base/TextTable.h"
 
@@ -33,19 +34,21 @@ struct Contents {
 std::string format(const TextTable& grid);
 
 // Writes beside the target and replaces it only when every item was written; on failure the old
-// file is left whole and *error says why.
-bool write(const QString& path, const TextTable& grid, QString* error = nullptr);
+// file is left whole and *error says why. A stop asked for through progress writes nothing.
+bool write(const QString& path, const TextTable& grid, QString* error = nullptr,
+           const Progress& progress = {});
 
 // Reads exactly R x F values; items after the last value are ignored. Counts that are not whole
 // numbers, negative, or more than the text could hold, and too few items, fail with *error set
 // and nothing allocated for the counts.
-// progress, when given, hears now and then how far the reading has come.
+// release, when given, hears now and then how far the reading has come; task hears it too and
+// may stop it (nothing then, and task.stopped()).
 std::optional<Contents> parse(std::string_view text, std::string* error = nullptr,
-                              const TextFile::Progress& progress = {});
+                              const TextFile::Progress& release = {}, const Progress& task = {});
 
 // Reads and decodes (UTF-8, else Windows-1252) the file, then parses it. *error names the file
 // and the reason.
-std::optional<Contents> read(const QString& path, QString* error = nullptr);
+std::optional<Contents> read(const QString& path, QString* error = nullptr, const Progress& task = {});
 
 } // namespace DatabaseFile
 

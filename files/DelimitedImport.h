@@ -1,13 +1,14 @@
 #pragma once
 
+#include "base/Progress.h"
+#include "base/Result.h"
+#include "base/TextFile.h"
 #include "base/TextTable.h"
 
 #include <QString>
 
-#include <optional>
-#include <string>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace tabrix {
 
@@ -19,24 +20,23 @@ namespace tabrix {
 // comma-separated file keeps its last column and last row.
 namespace DelimitedImport {
 
-// The limits of a parse.
+// The cells a grid may take on this machine: half its memory at 40 bytes a cell.
+std::size_t cellsThatFit();
+
 struct Settings {
-    int parseRows = 0; // as many line ends as this, or more, fail
-    int parseCols = 0; // a line with as many commas as this, or more, fails
+    // A file whose lines times the items of its widest line pass this is refused, naming the
+    // line where the grid outgrew it, before anything is allocated for the grid.
+    std::size_t maxCells = cellsThatFit();
 };
 
-// "ASCII Text File": 2000 lines x 50 items.
-Settings ascii();
-// "EXCEL-csv": 3000 lines x 100 items.
-Settings excelCsv();
-
 // Rows = lines, Cols = items of the widest line (at least 1 x 1). Row 0 holds the corner and the
-// field names, column 0 the record identifiers. Nothing with *error set when a limit is passed.
-std::optional<TextTable> parse(std::string_view text, const Settings& settings, std::string* error = nullptr);
+// field names, column 0 the record identifiers. A failure's reason names the line that broke a
+// rule; a stop asked for through progress gives a cancelled failure.
+Result<TextTable> parse(std::string_view text, const Settings& settings = {}, const Progress& progress = {});
 
-// Reads and decodes (UTF-8, else Windows-1252) the file, then parses it; *error names the file
-// and the reason.
-std::optional<TextTable> read(const QString& path, const Settings& settings, QString* error = nullptr);
+// Reads and decodes (UTF-8 with or without a byte-order mark, else Windows-1252) the file, then
+// parses it; a failure's reason names the file.
+Result<TextTable> read(const QString& path, const Settings& settings = {}, const Progress& progress = {});
 
 } // namespace DelimitedImport
 

@@ -10,6 +10,10 @@
 
 namespace tabrix {
 
+namespace {
+const QString kNotDatabaseFile = QStringLiteral("The file is not a database text file that can be loaded.");
+} // namespace
+
 QString outOfMemory(const QString& path)
 {
     return QStringLiteral("%1: not enough memory to load it; the matrix is as it was").arg(path);
@@ -109,41 +113,48 @@ DocumentLoad prepareAccessLoad(const TextTable& source)
     return l;
 }
 
-LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner)
+LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner, const Progress& progress)
 {
     QString error;
-    std::optional<DatabaseFile::Contents> contents = DatabaseFile::read(path, &error);
+    std::optional<DatabaseFile::Contents> contents = DatabaseFile::read(path, &error, progress);
+    if (progress.stopped())
+        return Failure::byCancel();
     if (!contents)
-        return LoadError{error};
+        return Failure{kNotDatabaseFile, error};
     std::optional<DocumentLoad> load = prepareDatabaseLoad(std::move(*contents), corner);
     if (!load)
-        return LoadError{outOfMemory(path)};
+        return Failure{kNotDatabaseFile, outOfMemory(path)};
     return std::move(*load);
 }
 
-LoadAttempt readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings, int fixedRows,
-                              int fixedCols)
+LoadAttempt readDelimitedLoad(const QString& path, int fixedRows, int fixedCols, const Progress& progress,
+                              const DelimitedImport::Settings& settings)
 {
-    QString error;
     try {
-        std::optional<TextTable> table = DelimitedImport::read(path, settings, &error);
+        Result<TextTable> table = DelimitedImport::read(path, settings, progress);
         if (!table)
-            return LoadError{error};
-        return prepareDelimitedLoad(std::move(*table), fixedRows, fixedCols);
+            return table.failure();
+        return prepareDelimitedLoad(std::move(table).value(), fixedRows, fixedCols);
     } catch (const std::bad_alloc&) {
-        return LoadError{outOfMemory(path)};
+        return Failure{QStringLiteral("The file cannot be imported."), outOfMemory(path)};
     }
 }
 
-bool saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format, QString* error)
+Result<void> saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format,
+                          const Progress& progress)
 {
     const TextTable& grid = document.matrix.table();
+    QString error;
     // Both writers replace the file only once everything is written: a failure keeps the old one.
-    const bool written = format == SaveFormat::Database ? DatabaseFile::write(path, grid, error)
-                                                        : CsvExport::write(path, grid, error);
-    if (written)
-        document.markSaved();
-    return written;
+    const bool written = format == SaveFormat::Database ? DatabaseFile::write(path, grid, &error, progress)
+                                                        : CsvExport::write(path, grid, &error, progress);
+    if (progress.stopped())
+        return Failure::byCancel();
+    if (!written)
+        return Failure{QStringLiteral("The file could not be written."),
+                       QStringLiteral("%1: %2").arg(path, error)};
+    document.markSaved();
+    return {};
 }
 
 std::optional<LoadError> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Progress.h"
+#include "base/Result.h"
 #include "base/TextTable.h"
 #include "core/DocumentLoad.h"
 #include "files/DatabaseFile.h"
@@ -9,7 +11,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace tabrix {
 
@@ -33,21 +34,23 @@ DocumentLoad prepareDelimitedLoad(TextTable table, int fixedRows, int fixedCols)
 // grid: row 0 as the table shows it, the records without their column 0, the corner green.
 DocumentLoad prepareAccessLoad(const TextTable& source);
 
-// Read and prepare in one: the load, or why there is none (the reason names the file).
-using LoadAttempt = std::variant<DocumentLoad, LoadError>;
-LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner);
-LoadAttempt readDelimitedLoad(const QString& path, const DelimitedImport::Settings& settings, int fixedRows,
-                              int fixedCols);
+// Read and prepare in one: the load, or why there is none (the reason names the file), or a
+// cancelled failure when progress was told to stop.
+using LoadAttempt = Result<DocumentLoad>;
+LoadAttempt readDatabaseLoad(const QString& path, const std::string& corner, const Progress& progress = {});
+LoadAttempt readDelimitedLoad(const QString& path, int fixedRows, int fixedCols,
+                              const Progress& progress = {}, const DelimitedImport::Settings& settings = {});
 
 // Commit: the document takes the load and starts a fresh history, or, when its views run out of
 // memory on the way, stays as it was and says why.
 std::optional<LoadError> commitLoad(ConsoleDocument& document, DocumentLoad load, const QString& path);
 
 // Saves the document's matrix as a database text file or a comma-separated file; a success marks
-// the matrix saved (the unsaved-changes flag clears and follows the history from here).
+// the matrix saved (the unsaved-changes flag clears and follows the history from here). A failure
+// or a stop through progress leaves the file on disk as it was.
 enum class SaveFormat { Database, CommaSeparated };
-bool saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format,
-                  QString* error = nullptr);
+Result<void> saveDocument(ConsoleDocument& document, const QString& path, SaveFormat format,
+                          const Progress& progress = {});
 
 // The message of a load that ran out of memory.
 QString outOfMemory(const QString& path);

@@ -9,6 +9,7 @@
 #include "files/DatabaseFile.h"
 #include "files/DelimitedImport.h"
 #include "files/LoadPlan.h"
+#include "files/RecentFiles.h"
 #include "files/frmInput.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <new>
 #include <utility>
-#include <variant>
 
 namespace tabrix {
 
@@ -53,17 +53,23 @@ Dialogs::FileRequest inputFileRequest(App& app, const QString& pattern)
 
 } // namespace
 
+std::unique_ptr<Dialogs::ProgressWindow> fileProgressWindow(App& app, const QString& path, bool writing)
+{
+    const QString name = QFileInfo(path).fileName();
+    return app.services.dialogs.progressWindow(writing ? QStringLiteral("Writing %1 ...").arg(name)
+                                                       : QStringLiteral("Reading %1 ...").arg(name),
+                                               QStringLiteral("Tabrix"));
+}
+
 DelimitedEntry delimitedEntry(DelimitedOption option)
 {
     DelimitedEntry e;
     if (option == DelimitedOption::AsciiText) {
-        e.parse = DelimitedImport::ascii();
         e.pattern = QStringLiteral("*.txt");
         e.fixedRows = 1;
         e.fixedCols = 1;
         e.clearedOnFailure = chooserInputOptions();
     } else {
-        e.parse = DelimitedImport::excelCsv();
         e.pattern = QStringLiteral("*.csv");
         e.clearedOnSuccess = chooserLoadOptions();
         e.clearedOnFailure = e.clearedOnSuccess;
@@ -94,17 +100,31 @@ void loadDatabaseFile(App& app)
         app.services.dialogs.openFile(inputFileRequest(app, QStringLiteral("*.txt")));
 
     std::optional<LoadError> error;
+    bool cancelled = false;
     if (path) {
         s.Loading = true;
         app.navigation().setConsoleGridVisible(false);
         BusyCursor::Scope busy(app.services.busy);
-        LoadAttempt attempt = readDatabaseLoad(*path, document.matrix.cell(0, 0));
-        if (auto* load = std::get_if<DocumentLoad>(&attempt))
-            error = commitLoad(document, std::move(*load), *path);
+        LoadAttempt attempt = [&] {
+            const auto window = fileProgressWindow(app, *path, false);
+            return readDatabaseLoad(*path, document.matrix.cell(0, 0), window->progress());
+        }();
+        if (attempt)
+            error = commitLoad(document, std::move(attempt).value(), *path);
+        else if (attempt.failure().cancelled)
+            cancelled = true;
         else
-            error = std::get<LoadError>(attempt);
+            error = LoadError{attempt.failure().reason};
     } else {
         error = LoadError{};
+    }
+    if (cancelled) {
+        // The user stopped it: the matrix is as it was, and the chooser stays for another choice.
+        app.navigation().setConsoleGridVisible(true);
+        s.Loading = false;
+        clearChooserOptions(app, chooserInputOptions());
+        app.navigation().showChooser();
+        return;
     }
     if (error) {
         app.services.dialogs.messageWithDetails(QStringLiteral("Input file not prepared for Tabrix"),
@@ -117,6 +137,7 @@ void loadDatabaseFile(App& app)
         app.navigation().showChooser();
         return;
     }
+    RecentFiles::remember(app.services.settings, *path);
     app.navigation().showConsole();
     s.Loading = false;
     unloadChooser(app);
@@ -135,12 +156,19 @@ void importDelimited(App& app, DelimitedOption option)
     std::optional<LoadError> error;
     if (path) {
         BusyCursor::Scope busy(app.services.busy);
-        LoadAttempt attempt =
-            readDelimitedLoad(*path, settings.parse, settings.fixedRows, settings.fixedCols);
-        if (auto* load = std::get_if<DocumentLoad>(&attempt))
-            error = commitLoad(app.document(), std::move(*load), *path);
-        else
-            error = std::get<LoadError>(attempt);
+        LoadAttempt attempt = [&] {
+            const auto window = fileProgressWindow(app, *path, false);
+            return readDelimitedLoad(*path, settings.fixedRows, settings.fixedCols, window->progress());
+        }();
+        if (attempt) {
+            error = commitLoad(app.document(), std::move(attempt).value(), *path);
+        } else if (attempt.failure().cancelled) {
+            // The user stopped it: the matrix is as it was, and the option can be chosen again.
+            clearChooserOptions(app, settings.clearedOnFailure);
+            return;
+        } else {
+            error = LoadError{attempt.failure().reason};
+        }
     } else {
         error = LoadError{};
     }
@@ -151,6 +179,9 @@ void importDelimited(App& app, DelimitedOption option)
         clearChooserOptions(app, settings.clearedOnFailure);
         return;
     }
+    // The recent files open a .csv file as "EXCEL-csv" does.
+    if (option == DelimitedOption::ExcelCsv)
+        RecentFiles::remember(app.services.settings, *path);
     app.navigation().showConsole();
     clearChooserOptions(app, settings.clearedOnSuccess);
 }

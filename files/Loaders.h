@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/TextTable.h"
-#include "files/DelimitedImport.h"
+#include "platform/Dialogs.h"
 
 #include <QStringList>
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tabrix {
@@ -19,9 +20,8 @@ class App;
 
 enum class DelimitedOption { AsciiText, ExcelCsv };
 
-// What the chooser and the console do around a delimited import, beside the parse's own limits.
+// What the chooser and the console do around a delimited import; the parse is the same for both.
 struct DelimitedEntry {
-    DelimitedImport::Settings parse;
     QString pattern;   // file name and filter of the open dialog
     int fixedRows = 0; // FixedRows / FixedCols of the console at the end
     int fixedCols = 0;
@@ -40,6 +40,9 @@ void loadDatabaseFile(App& app);
 // "ASCII Text File" / "EXCEL-csv": asks for a comma-delimited file and imports it; the chooser
 // stays open behind the console.
 void importDelimited(App& app, DelimitedOption option);
+
+// The progress window of reading or writing the file at path (shown only when it takes a while).
+std::unique_ptr<Dialogs::ProgressWindow> fileProgressWindow(App& app, const QString& path, bool writing);
 
 // The local folder of C:\VORN\Test on drive C, where the file dialogs open.
 QString testFolder(App& app);

@@ -7,8 +7,10 @@
 #include "core/OptionButton.h"
 #include "files/CsvExport.h"
 #include "files/DatabaseFile.h"
+#include "files/DatabaseTables.h"
 #include "files/LoadPlan.h"
 #include "files/Loaders.h"
+#include "files/OpenFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/Session.h"
@@ -42,6 +44,26 @@ frmSaveFile::frmSaveFile(App& app) : app_(app), ui_(std::make_unique<Ui::frmSave
         clearOptionButton(ui_->optSaveText);
         save(Format::CommaSeparated);
     });
+    connect(ui_->optDatabaseOut, &QRadioButton::clicked, this, [this] {
+        clearOptionButton(ui_->optDatabaseOut);
+        if (saveDatabaseTable(app_))
+            returnToEdit();
+    });
+    const std::pair<QRadioButton*, TableFile::Format> tableFormats[] = {
+        {ui_->optXlsxOut, TableFile::Format::Xlsx},
+        {ui_->optOdsOut, TableFile::Format::Ods},
+        {ui_->optSavOut, TableFile::Format::Sav},
+        {ui_->optDtaOut, TableFile::Format::Dta},
+    };
+    for (const auto& entry : tableFormats) {
+        QRadioButton* option = entry.first;
+        const TableFile::Format format = entry.second;
+        connect(option, &QRadioButton::clicked, this, [this, option, format] {
+            clearOptionButton(option);
+            if (saveAsTableFile(app_, format))
+                returnToEdit();
+        });
+    }
     // "User Specified   Delimiters" and the other formats write nothing.
     connect(ui_->Command1, &QPushButton::clicked, this, &frmSaveFile::returnToEdit);
     connect(ui_->Command2, &QPushButton::clicked, this, &frmSaveFile::home);
@@ -90,19 +112,21 @@ void frmSaveFile::save(Format format)
         navigation.setConsoleVisible(true);
         return; // the user kept the file as it was
     }
-    bool written = false;
-    QString error;
+    Result<void> saved = Failure{};
     if (path) {
         BusyCursor::Scope busy(app_.services.busy);
-        written = saveDocument(app_.document(), *path,
-                               format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated,
-                               &error);
+        const auto window = fileProgressWindow(app_, *path, true);
+        saved = saveDocument(app_.document(), *path,
+                             format == Format::Database ? SaveFormat::Database : SaveFormat::CommaSeparated,
+                             window->progress());
     }
     navigation.setConsoleVisible(true);
-    if (!written) {
+    if (!saved && saved.failure().cancelled)
+        return; // stopped by the user: the file on disk is as it was, the window stays for another try
+    if (!saved) {
         dialogs.messageWithDetails(QStringLiteral(" Unrecoverable file error"),
                                    QStringLiteral("Fatal File Error"), Dialogs::Icon::Critical,
-                                   Dialogs::Buttons::OK, error);
+                                   Dialogs::Buttons::OK, saved.failure().reason);
         return;
     }
     returnToEdit();

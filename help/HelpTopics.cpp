@@ -7,7 +7,7 @@ namespace tabrix::HelpTopics {
 namespace {
 
 // The names are the program's own, spellings included ("Matk(Remove)", "Column(Add Right}").
-constexpr std::array<HelpTopic, 39> kTopics{{
+constexpr std::array<HelpTopic, 42> kTopics{{
     {"About", "about.txt"},
     {"ASCII Input File Format", "ASCIIIn.txt"},
     {"ASCII Output File Format", "ASCIIOut.txt"},
@@ -19,6 +19,8 @@ constexpr std::array<HelpTopic, 39> kTopics{{
     {"Column(Cut)", "ColCut.txt"},
     {"Column(Delete)", "ColDel.txt"},
     {"Column(paste)", "ColPaste.txt"},
+    {"Database Table Input", "DbIn.txt"},
+    {"Database Table Output", "DbOut.txt"},
     {"EDIT", "Edit.txt"},
     {"File", "File.txt"},
     {"Find", "Find.txt"},
@@ -44,6 +46,7 @@ constexpr std::array<HelpTopic, 39> kTopics{{
     {"Show", "Show.txt"},
     {"Snapshot", "Snapshot.txt"},
     {"Sort", "Sort.txt"},
+    {"Spreadsheet and Statistics Files", "TableFil.txt"},
     {"Undo and Redo", "Undo.txt"},
     {"Unmark", "Unmark.txt"},
     {"VBA", "VBA.txt"},

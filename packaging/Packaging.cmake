@@ -7,6 +7,9 @@ install(TARGETS tabrix tabrix-install RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR
 # The Access reader is no command of its own: tabrix finds it in ../libexec/tabrix.
 install(TARGETS tabrix-mdb-reader tabrix-xlsx-writer RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tabrix)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Stata's data file, which the shared MIME database does not know, so the menu entry can name it.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME tabrix.xml)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tabrix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 

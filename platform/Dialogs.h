@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -48,6 +52,9 @@ public:
     // Nothing on Cancel. A masked box shows one mark per typed character.
     virtual std::optional<QString> input(const QString& prompt, const QString& title = QString(),
                                          const QString& defaultText = QString(), bool masked = false) = 0;
+    // One of the items, chosen from a list, or nothing on Cancel.
+    virtual std::optional<QString> choose(const QString& prompt, const QString& title,
+                                          const QStringList& items) = 0;
     // The chosen local path, or nothing on Cancel.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
@@ -66,6 +73,25 @@ public:
     {
         message(text, title, icon, Buttons::OK);
     }
+    // The window of a long load or save: its text, a bar and Cancel. It appears only when the
+    // work looks like taking more than about half a second, and closes when the object goes.
+    // Work reports through progress(), which stops once the user presses Cancel.
+    class ProgressWindow {
+    public:
+        explicit ProgressWindow(Progress progress = {}) : progress_(std::move(progress)) {}
+        virtual ~ProgressWindow() = default;
+        const Progress& progress() const { return progress_; }
+
+    private:
+        Progress progress_;
+    };
+    virtual std::unique_ptr<ProgressWindow> progressWindow(const QString& text, const QString& title)
+    {
+        (void)text;
+        (void)title;
+        return std::make_unique<ProgressWindow>();
+    }
+
     // The printer set-up dialog, where the user chooses and sets up the printer (or a PDF file).
     // True when confirmed; on Cancel false, or Cancelled thrown when cancelError is set.
     bool printerSetup(const QString& title, bool cancelError)

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -112,6 +114,25 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& t,
     dialog.setTextValue(defaultText);
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::choose(const QString& prompt, const QString& t, const QStringList& items)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title(t));
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    // Wide enough for the longest item, so none is cut (up to most of the screen).
+    int widest = 0;
+    for (const QString& item : items)
+        widest = std::max(widest, dialog.fontMetrics().horizontalAdvance(item));
+    const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 640);
+    dialog.resize(std::min(widest + 80, screen.width() * 9 / 10), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted || items.isEmpty())
         return std::nullopt;
     return dialog.textValue();
 }
@@ -239,6 +260,59 @@ bool QtDialogs::choosePrinter(const QString& t)
     if (!proposal.isEmpty() && QDir::fromNativeSeparators(printer_->outputFileName()) == proposal)
         printer_->setOutputFileName(QString());
     return true;
+}
+
+namespace {
+
+// A QProgressDialog over work that runs on this thread: it shows itself once the work looks like
+// taking longer than its minimum duration, and from then on each change of its value lets the
+// events through (Cancel among them); being application-modal, it keeps every other window still.
+class QtProgressWindow : public Dialogs::ProgressWindow {
+public:
+    static std::unique_ptr<QtProgressWindow> make(const QString& text, const QString& title)
+    {
+        auto dialog = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, kSteps,
+                                                        QApplication::activeWindow());
+        dialog->setWindowTitle(title);
+        // Enter still held from the file dialog must not stop the work: Cancel is no default button.
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setAutoDefault(false);
+        cancel->setDefault(false);
+        dialog->setCancelButton(cancel);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setMinimumDuration(kShowAfterMs);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setValue(0); // starts the clock that decides when it shows
+        QPointer<QProgressDialog> shown(dialog.get());
+        Progress progress([shown](double fraction) {
+            if (!shown)
+                return false;
+            const int step = static_cast<int>(fraction * kSteps);
+            if (step > shown->value())
+                shown->setValue(std::min(step, kSteps - 1));
+            return !shown->wasCanceled();
+        });
+        return std::unique_ptr<QtProgressWindow>(
+            new QtProgressWindow(std::move(progress), std::move(dialog)));
+    }
+
+private:
+    QtProgressWindow(Progress progress, std::unique_ptr<QProgressDialog> dialog)
+        : ProgressWindow(std::move(progress)), dialog_(std::move(dialog))
+    {
+    }
+
+    static constexpr int kSteps = 1000;
+    static constexpr int kShowAfterMs = 500;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+} // namespace
+
+std::unique_ptr<Dialogs::ProgressWindow> QtDialogs::progressWindow(const QString& text, const QString& t)
+{
+    return QtProgressWindow::make(text, title(t));
 }
 
 } // namespace tabrix

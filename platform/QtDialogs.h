@@ -15,12 +15,15 @@ public:
                               const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  bool masked) override;
+    std::optional<QString> choose(const QString& prompt, const QString& title,
+                                  const QStringList& items) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QFont> font(const QFont& current) override;
     std::optional<QColor> color(const QColor& current) override;
     TextCapacity messageCapacity() const override;
     void longText(const QString& text, const QString& title, Icon icon) override;
+    std::unique_ptr<ProgressWindow> progressWindow(const QString& text, const QString& title) override;
 
     // The folder file dialogs open in.
     void setStartFolder(const QString& folder) { startFolder_ = folder; }

@@ -76,6 +76,19 @@ void Settings::writeMissingDefaults()
     settings_.sync();
 }
 
+Settings::DatabaseServer Settings::databaseServer() const
+{
+    DatabaseServer server;
+    server.host = value(QStringLiteral("database/host"), QStringLiteral("localhost"));
+    bool ok = false;
+    const int port = value(QStringLiteral("database/port")).toInt(&ok);
+    if (ok && port > 0 && port < 65536)
+        server.port = port;
+    server.name = value(QStringLiteral("database/name"));
+    server.user = value(QStringLiteral("database/user"));
+    return server;
+}
+
 QString Settings::value(const QString& key, const QString& defaultValue) const
 {
     return settings_.value(key, defaultValue).toString();

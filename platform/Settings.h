@@ -31,6 +31,16 @@ public:
     static QString pdfFolderKey() { return QStringLiteral("printing/pdfFolder"); }
     static QString defaultPdfFolder();
 
+    // The PostgreSQL server a team shares its tables on: [database] host, port, name and user.
+    // The password is never a setting; it is asked for at each connection.
+    struct DatabaseServer {
+        QString host;
+        int port = 5432;
+        QString name; // the database; empty when no server is set up
+        QString user;
+    };
+    DatabaseServer databaseServer() const;
+
     QString value(const QString& key, const QString& defaultValue = QString()) const;
     void setValue(const QString& key, const QString& value);
     void remove(const QString& key);

@@ -3,12 +3,15 @@
 #include "core/App.h"
 #include "core/Navigation.h"
 #include "core/OptionButton.h"
+#include "files/DatabaseTables.h"
 #include "files/Loaders.h"
+#include "files/OpenFile.h"
 #include "platform/Session.h"
 #include "startup/NewDatabase.h"
 #include "ui_frmIntro.h"
 
 #include <QCloseEvent>
+#include <QListWidget>
 
 namespace tabrix {
 
@@ -26,6 +29,13 @@ frmIntro::frmIntro(App& app) : app_(app), ui_(std::make_unique<Ui::frmIntro>())
     onChosen(ui_->optASCIIIN, [this] { importDelimited(app_, DelimitedOption::AsciiText); });
     onChosen(ui_->optdBaseIn, [this] { importDelimited(app_, DelimitedOption::ExcelCsv); });
     onChosen(ui_->optAccessIn, [this] { importAccess(app_, accessSource_); });
+    onChosen(ui_->optDatabaseIn, [this] { loadDatabaseTable(app_); });
+    onChosen(ui_->optTableIn, [this] { chooseTableFile(app_); });
+    connect(ui_->lstRecent, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QString path = item->data(Qt::UserRole).toString();
+        ui_->lstRecent->clearSelection();
+        openDocumentFile(app_, path);
+    });
 
     accessSource_ = readAccessSource(app_);
 }
@@ -45,6 +55,13 @@ void frmIntro::clearOptions(const QStringList& names)
     for (const QString& name : names)
         if (auto* option = findChild<QRadioButton*>(name))
             clearOptionButton(option);
+}
+
+void frmIntro::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showRecentFiles(app_, *ui_->lstRecent);
+    ui_->fraRecent->setVisible(ui_->lstRecent->count() > 0);
 }
 
 void frmIntro::resizeEvent(QResizeEvent* event)

@@ -2,7 +2,7 @@
 
 #include "tools/DecimalColumn.h"
 #include "tools/StatTable.h"
-#include "tools/ToolCells.h"
+#include "tools/ToolData.h"
 
 #include <cstddef>
 #include <optional>

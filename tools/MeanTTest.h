@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/DecimalColumn.h"
-#include "tools/ToolCells.h"
+#include "tools/ToolData.h"
 
 #include <cstddef>
 #include <optional>

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+class QListView;
+
 namespace tabrix {
 
 // The modes list as a list model: one row per value, texts kept once per distinct value, so a
@@ -15,6 +17,7 @@ public:
 
     void setList(ModesList list);
     void clear() { setList(ModesList()); }
+    const ModesList& list() const { return list_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -22,5 +25,10 @@ public:
 private:
     ModesList list_;
 };
+
+// Shows a modes list with every entry whole and nothing laid out ahead: entries run down the
+// columns of the view, every column as wide as the widest entry of the list, measured once per
+// list from a table of character widths.
+void showModesWhole(QListView* view, ModesListModel* model);
 
 } // namespace tabrix

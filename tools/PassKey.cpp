@@ -160,4 +160,32 @@ QString passKeyTooWideMessage()
         .arg(kWidestPassKey);
 }
 
+PassKeyRun runPassKey(int option, const PassKeyWidth& width, const RandomBytes& bytes)
+{
+    PassKeyRun run;
+    const ToolFailure dataError{
+        {QStringLiteral(" Data error has been encountered - please repair and retry"), {}},
+        QStringLiteral("Repairable data error")};
+    if (width.tooWide) {
+        run.failure =
+            ToolFailure{{passKeyTooWideMessage(), QStringLiteral("wider than %1").arg(kWidestPassKey)},
+                        QStringLiteral("Password width")};
+        return run;
+    }
+    if (!width.width) {
+        run.failure = dataError;
+        run.failure->failure.reason = QStringLiteral("no width");
+        return run;
+    }
+    run.width = width.width;
+    // The generator reports its failure by exception, and memory can run out.
+    try {
+        run.table = generatePassKeyTable(option, *width.width, bytes);
+    } catch (const std::exception& e) {
+        run.failure = dataError;
+        run.failure->failure.reason = QString::fromLocal8Bit(e.what());
+    }
+    return run;
+}
+
 } // namespace tabrix

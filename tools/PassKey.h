@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/ToolData.h"
+
 #include <QString>
 
 #include <array>
@@ -54,5 +56,14 @@ PassKeyWidth readPassKeyWidth(const std::optional<QString>& answer);
 
 // The message for a width beyond kWidestPassKey.
 QString passKeyTooWideMessage();
+
+// A whole run of the tool: the width read, then the table drawn for the option.
+struct PassKeyRun {
+    std::optional<int> width;
+    PassKeyTable table;
+    // A width beyond the limit, no width, or the generator failing: nothing is shown.
+    std::optional<ToolFailure> failure;
+};
+PassKeyRun runPassKey(int option, const PassKeyWidth& width, const RandomBytes& bytes = cryptoBytes);
 
 } // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/ToolData.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -35,5 +37,15 @@ PrimeTableCheck checkPrimeTable(const QString& sets, const QString& number, cons
 
 // The first count primes greater than start (2 first when start is below 2).
 std::vector<std::uint64_t> primesAfter(std::int64_t start, std::size_t count);
+
+// A whole run of the tool: the boxes checked, then the primes found.
+struct PrimeTableRun {
+    int perRow = 0;
+    std::vector<std::uint64_t> primes;
+    // Bad input, too many primes, or the sieve failing: nothing is to be written.
+    std::optional<ToolFailure> failure;
+};
+PrimeTableRun runPrimeTable(const QString& sets, const QString& number, const QString& start, int gridRows,
+                            int gridCols);
 
 } // namespace tabrix

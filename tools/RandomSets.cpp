@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace tabrix {
 
@@ -68,6 +69,31 @@ std::vector<long long> drawRandomSets(const RandomSetsRequest& request, Rng& rng
         }
     }
     return numbers;
+}
+
+RandomSetsRun runRandomSets(const RandomSetsInput& input, int gridRows, int gridCols, Rng& rng)
+{
+    RandomSetsRun run;
+    const RandomSetsCheck check = checkRandomSets(input, gridRows, gridCols);
+    run.numberCapped = check.numberCapped;
+    if (!check.request) {
+        run.failure =
+            randomTableInputError(QStringLiteral("a box without a number, or sets beyond the grid"));
+        return run;
+    }
+    run.perRow = check.request->number;
+    try {
+        run.numbers = drawRandomSets(*check.request, rng);
+    } catch (const std::bad_alloc&) {
+        run.failure = randomTableInputError(QStringLiteral("not enough memory for the sets"));
+    }
+    return run;
+}
+
+ToolFailure randomTableInputError(const QString& reason)
+{
+    return {{QStringLiteral("Input error detected - Correct and Continue"), reason},
+            QStringLiteral("INPUT ERROR")};
 }
 
 } // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/ToolData.h"
+
 #include <QString>
 
 #include <optional>
@@ -45,5 +47,18 @@ RandomSetsCheck checkRandomSets(const RandomSetsInput& input, int gridRows, int 
 // being lowest + whole part of (u * (highest - lowest + 1)) with u the fractional part of
 // seed / 100000 + r.
 std::vector<long long> drawRandomSets(const RandomSetsRequest& request, Rng& rng);
+
+// A whole run of the tool: the boxes checked, then the sets drawn.
+struct RandomSetsRun {
+    bool numberCapped = false; // the numbers-per-set box is to show 50
+    int perRow = 0;
+    std::vector<long long> numbers;
+    // Bad input, or memory running out while drawing: nothing is to be written.
+    std::optional<ToolFailure> failure;
+};
+RandomSetsRun runRandomSets(const RandomSetsInput& input, int gridRows, int gridCols, Rng& rng);
+
+// The message for a box without a number or a table larger than the grid.
+ToolFailure randomTableInputError(const QString& reason);
 
 } // namespace tabrix

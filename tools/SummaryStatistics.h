@@ -62,6 +62,12 @@ public:
     explicit ModesList(std::span<const double> sortedValues);
 
     std::size_t size() const { return ends_.empty() ? 0 : ends_.back(); }
+    // The distinct texts in text order, as UTF-8.
+    std::size_t distinct() const { return texts_.size(); }
+    std::string_view distinctText(std::size_t i) const
+    {
+        return std::string_view(block_).substr(texts_[i].offset, texts_[i].length);
+    }
     QString text(std::size_t index) const;
     QStringList texts() const;
 

@@ -26,8 +26,6 @@ public:
     void compute();
 
 private:
-    void run();
-
     App& app_;
     std::unique_ptr<Ui::frmCash> ui_;
 };

@@ -1,5 +1,4 @@
 #include "tools/frmCorrelate.h"
-#include "core/FailureBoundary.h"
 
 #include "ui_frmCorrelate.h"
 
@@ -8,12 +7,8 @@
 #include "core/MatrixGrid.h"
 #include "core/ScrollContents.h"
 #include "platform/DriveMap.h"
-#include "tools/Correlation.h"
-#include "tools/FieldCells.h"
-#include "tools/ToolColours.h"
-#include "tools/ToolForms.h"
-
-#include <exception>
+#include "tools/CorrelationReport.h"
+#include "tools/ToolWindowParts.h"
 
 namespace tabrix {
 
@@ -26,6 +21,19 @@ const SharedControls kShared{.returnButton = "cmdReturn",
                              .infoHolder = "frmTestCInfo"};
 
 const QString kCriticalValues = QStringLiteral("c:\\VORN\\Text\\P9599MDB.txt");
+
+// A table of the run in its grid; without one, the grid keeps its size and loses its texts and
+// colours.
+void showTable(MatrixGrid* grid, const std::optional<Matrix>& table)
+{
+    Matrix& shown = grid->matrix();
+    if (table) {
+        shown.load(table->table(), table->colors());
+    } else {
+        shown.clear();
+        shown.resetColors();
+    }
+}
 
 } // namespace
 
@@ -49,76 +57,17 @@ void frmCorrelate::prepareLaunch()
 
 void frmCorrelate::compute()
 {
-    // The run's one failure handler: the window stays with whatever the run wrote.
-    if (!ranThrough([this] { run(); }))
-        failTool(app_, this, checkDataFailure(/*closeWindow=*/false));
+    const CorrelationReport report =
+        correlateFields({chosenFields(app_.matrix(), chosenColumns(ui_->lstVar)),
+                         readStatTable(app_.services.drive.toLocal(kCriticalValues))});
+    showTable(grdR_, report.coefficients);
+    showTable(grdRSIG_, report.criticalValues);
+    ui_->lblNote->setText(report.note);
     fitGrid(grdR_);
     fitGrid(grdRSIG_);
-}
-
-void frmCorrelate::run()
-{
-    const auto fail = [] { throw RunFailed(); };
-    Matrix& grid = grdR_->matrix();
-    grid.clear();
-    grid.resetColors();
-    ui_->lblNote->clear();
-
-    const StatTableRead read = readStatTable(app_.services.drive.toLocal(kCriticalValues));
-    if (!read.table)
-        return fail();
-    const StatTable& table = *read.table;
-    Matrix& sig = grdRSIG_->matrix();
-    sig.clear();
-    sig.resize(static_cast<int>(table.rows) + 1, static_cast<int>(table.columns) + 1);
-    sig.setCell(0, 0, "DF");
-    for (std::size_t r = 1; r <= table.rows; ++r)
-        sig.setCell(static_cast<int>(r), 0, table.rowLabelTexts[r - 1]);
-    for (std::size_t c = 1; c <= table.columns; ++c)
-        sig.setCell(0, static_cast<int>(c), table.columnLabelTexts[c - 1]);
-    for (std::size_t r = 1; r <= table.rows; ++r)
-        for (std::size_t c = 1; c <= table.columns; ++c)
-            sig.setCell(static_cast<int>(r), static_cast<int>(c), table.textAt(r, c));
-
-    const Matrix& console = app_.matrix();
-    std::vector<int> columns;
-    std::vector<std::vector<CellNumber>> fields;
-    for (int p = 0; p < ui_->lstVar->count(); ++p) {
-        if (!ui_->lstVar->item(p)->isSelected())
-            continue;
-        columns.push_back(p + 1);
-        fields.push_back(recordCells(console, p + 1));
-    }
-    const int k = static_cast<int>(columns.size());
-    grid.resize(k + 1, k + 1);
-    const CorrelationResult result = correlateCells(fields);
-    if (result.failure != CorrelationFailure::None)
-        return fail();
-
-    CriticalR critical;
-    const CriticalLookup lookup = criticalRFor(table, result.records, critical);
-    if (lookup == CriticalLookup::TableTooNarrow && k > 0)
-        return fail();
-    if (lookup == CriticalLookup::NoRow && k > 0)
-        ui_->lblNote->setText(
-            QStringLiteral("%1 records leave fewer degrees of freedom than the table's first "
-                           "row: no coefficient is judged significant.")
-                .arg(result.records));
-    for (int a = 1; a <= k; ++a) {
-        for (int b = 1; b <= k; ++b) {
-            const double r = result.at(a - 1, b - 1);
-            grid.setCell(a, b, formatPattern(r, u"#.0000").toStdString());
-            BgrColor colour = kWhite;
-            if (a != b && lookup == CriticalLookup::Found)
-                colour = significanceColour(significanceOfR(r, critical), kGreen);
-            grid.setColor(a, b, colour);
-        }
-    }
-    for (int i = 0; i < k; ++i) {
-        const std::string& name = console.cell(0, columns[i]);
-        grid.setCell(0, i + 1, name);
-        grid.setCell(i + 1, 0, name);
-    }
+    // The window stays with whatever the run showed.
+    if (report.failure)
+        showToolFailure(app_, this, *report.failure, Dialogs::Icon::Critical);
 }
 
 } // namespace tabrix

@@ -27,8 +27,6 @@ public:
     void compute();
 
 private:
-    void run();
-
     App& app_;
     std::unique_ptr<Ui::frmCorrelate> ui_;
     MatrixGrid* grdR_ = nullptr;

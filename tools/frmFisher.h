@@ -28,8 +28,6 @@ public:
     void compute();
 
 private:
-    void run();
-
     App& app_;
     std::unique_ptr<Ui::frmFisher> ui_;
     MatrixGrid* grdTukey95_ = nullptr;

@@ -1,15 +1,13 @@
 #include "tools/frmPassKey.h"
-#include "core/FailureBoundary.h"
 
 #include "core/App.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/PassKey.h"
+#include "tools/ToolWindowParts.h"
 #include "ui_frmPassKey.h"
 
 #include <QHeaderView>
-
-#include <exception>
 
 namespace tabrix {
 
@@ -71,28 +69,13 @@ void frmPassKey::generate()
         if (read.width)
             widthTag_ = QString::number(*read.width);
     }
-    const std::optional<int> width = read.width;
     // On a failure the table stays hidden and the regenerate request keeps its value.
-    const auto dataError = [this] {
-        app_.services.dialogs.message(
-            QStringLiteral(" Data error has been encountered - please repair and retry"),
-            QStringLiteral("Repairable data error"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
-    };
-    if (read.tooWide) {
-        app_.services.dialogs.message(passKeyTooWideMessage(), QStringLiteral("Password width"),
-                                      Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
+    const PassKeyRun run = runPassKey(app_.state.PassKeyOption, read);
+    if (run.failure) {
+        showToolFailure(app_, this, *run.failure, Dialogs::Icon::Exclamation);
         return;
     }
-    if (!width) {
-        dataError();
-        return;
-    }
-    PassKeyTable table;
-    // The system's random generator failing or memory running out ends the run with nothing written.
-    if (!ranThrough([&] { table = generatePassKeyTable(app_.state.PassKeyOption, *width); })) {
-        dataError();
-        return;
-    }
+    const PassKeyTable& table = run.table;
     for (int d = 0; d < kPassKeyDays; ++d)
         for (int m = 0; m < kPassKeyMonths; ++m)
             ui_->grdPass->setItem(d + 1, m + 1,

@@ -1,15 +1,12 @@
 #include "tools/frmRandom.h"
-#include "core/FailureBoundary.h"
 
 #include "base/Matrix.h"
 #include "core/App.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/RandomSets.h"
-#include "tools/TableTools.h"
+#include "tools/ToolWindowParts.h"
 #include "ui_frmRandom.h"
-
-#include <exception>
 
 namespace tabrix {
 
@@ -33,25 +30,18 @@ void frmRandom::compute()
 {
     BusyCursor::Scope busy(app_.services.busy);
     Matrix& matrix = app_.matrix();
-    const RandomSetsCheck check =
-        checkRandomSets({ui_->txtSets->text(), ui_->txtNumber->text(), ui_->txtRangeLo->text(),
-                         ui_->txtRangeHi->text(), ui_->txtStart->text()},
-                        matrix.Rows(), matrix.Cols());
-    if (check.numberCapped)
+    const RandomSetsRun run =
+        runRandomSets({ui_->txtSets->text(), ui_->txtNumber->text(), ui_->txtRangeLo->text(),
+                       ui_->txtRangeHi->text(), ui_->txtStart->text()},
+                      matrix.Rows(), matrix.Cols(), app_.services.rng);
+    if (run.numberCapped)
         ui_->txtNumber->setText(QString::number(kMostRandomNumbers));
-    if (!check.request) {
-        // Nothing has been touched yet: the matrix and the console stay as they were.
-        reportInputError(app_.services.dialogs);
+    // On a failure nothing has been touched: the matrix and the console stay as they were.
+    if (run.failure) {
+        showToolFailure(app_, this, *run.failure, Dialogs::Icon::Exclamation);
         return;
     }
-    const RandomSetsRequest& request = *check.request;
-    std::vector<long long> numbers;
-    // Memory running out ends the draw with nothing written.
-    if (!ranThrough([&] { numbers = drawRandomSets(request, app_.services.rng); })) {
-        reportInputError(app_.services.dialogs);
-        return;
-    }
-    app_.document().edit(QStringLiteral("Random Sets"), [&] { writeTable(matrix, numbers, request.number); });
+    app_.document().edit(QStringLiteral("Random Sets"), [&] { writeTable(matrix, run.numbers, run.perRow); });
     closeOverConsole(app_, this);
 }
 

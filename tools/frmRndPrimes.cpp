@@ -1,15 +1,12 @@
 #include "tools/frmRndPrimes.h"
-#include "core/FailureBoundary.h"
 
 #include "base/Matrix.h"
 #include "core/App.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/PrimeTable.h"
-#include "tools/TableTools.h"
+#include "tools/ToolWindowParts.h"
 #include "ui_frmRndPrimes.h"
-
-#include <exception>
 
 namespace tabrix {
 
@@ -33,29 +30,15 @@ void frmRndPrimes::compute()
 {
     BusyCursor::Scope busy(app_.services.busy);
     Matrix& matrix = app_.matrix();
-    const PrimeTableCheck check = checkPrimeTable(ui_->txtSets->text(), ui_->txtNumber->text(),
-                                                  ui_->txtRangeLo->text(), matrix.Rows(), matrix.Cols());
-    // Nothing has been touched before a refusal: the matrix and the console stay as they were.
-    if (check.error == PrimeTableError::TooMany) {
-        app_.services.dialogs.message(QStringLiteral(" Requested number of primes exceeds 300000"),
-                                      QStringLiteral("Too many Primes"), Dialogs::Icon::Exclamation,
-                                      Dialogs::Buttons::OK);
-        return;
-    }
-    if (!check.request) {
-        reportInputError(app_.services.dialogs);
-        return;
-    }
-    const PrimeTableRequest& request = *check.request;
-    const auto count = static_cast<std::size_t>(request.sets) * static_cast<std::size_t>(request.number);
-    std::vector<std::uint64_t> primes;
-    // The sieve's own failure or memory running out ends the run with nothing written.
-    if (!ranThrough([&] { primes = primesAfter(request.start, count); })) {
-        reportInputError(app_.services.dialogs);
+    const PrimeTableRun run = runPrimeTable(ui_->txtSets->text(), ui_->txtNumber->text(),
+                                            ui_->txtRangeLo->text(), matrix.Rows(), matrix.Cols());
+    // On a failure nothing has been touched: the matrix and the console stay as they were.
+    if (run.failure) {
+        showToolFailure(app_, this, *run.failure, Dialogs::Icon::Exclamation);
         return;
     }
     app_.document().edit(QStringLiteral("Prime Numbers"),
-                         [&] { writeTable(matrix, primes, request.number); });
+                         [&] { writeTable(matrix, run.primes, run.perRow); });
     closeOverConsole(app_, this);
 }
 

@@ -1,35 +1,27 @@
 #include "tools/frmSibrel.h"
-#include "core/FailureBoundary.h"
 
 #include "ui_frmSibrel.h"
 
 #include "base/NumberFormat.h"
 #include "core/App.h"
-#include "core/MatrixGrid.h"
 #include "core/ScrollContents.h"
 #include "tools/BrownSmoothing.h"
 #include "tools/ChartPoints.h"
-#include "tools/FieldCells.h"
 #include "tools/FittedAxis.h"
-#include "tools/ToolForms.h"
+#include "tools/ResultTableModel.h"
+#include "tools/ToolWindowParts.h"
 
 #include <QChart>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace tabrix {
 
 namespace {
-
-void inputError(App& app)
-{
-    app.services.dialogs.message(QStringLiteral("Input error - please correct and Smooth again"),
-                                 QStringLiteral("Input format error"), Dialogs::Icon::Exclamation);
-}
 
 const SharedControls kShared{.returnButton = "cmdReturn",
                              .printButton = "cmdPrint",
@@ -37,16 +29,39 @@ const SharedControls kShared{.returnButton = "cmdReturn",
                              .infoFile = "\\VORN\\Text\\Sibrel.txt",
                              .infoHolder = "frmSibrelInfo"};
 
+// Which figure of the result each label shows.
+const FigureLabel<ForecastReport> kFigures[] = {
+    {"average observed", &ForecastReport::averageObserved, "AObserved"},
+    {"average smoothed", &ForecastReport::averageSmoothed, "ASmoothed"},
+    {"average difference", &ForecastReport::averageDifference, "ADifference"},
+    {"average percent difference", &ForecastReport::averagePercent, "APercentDiff"},
+    {"mean absolute deviation", &ForecastReport::mad, "lblMAD1"},
+    {"mean squared error", &ForecastReport::mse, "lblMSE1"},
+    {"final A", &ForecastReport::finalA, "lblAFinal"},
+    {"final B", &ForecastReport::finalB, "lblBFinal"},
+    {"final C", &ForecastReport::finalC, "lblCfinal"},
+};
+
+// A grid over a model of the run: row 0 heads every column, column 0 included, and no row
+// numbers are drawn.
+ResultTableModel* modelFor(QTableView* view)
+{
+    auto* model = new ResultTableModel(view);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->horizontalHeader()->setDefaultSectionSize(80);
+    view->verticalHeader()->hide();
+    return model;
+}
+
 } // namespace
 
 frmSibrel::frmSibrel(App& app) : app_(app), ui_(std::make_unique<Ui::frmSibrel>())
 {
     ui_->setupUi(this);
     scrollContents(this);
-    grdSmoothed_ = MatrixGrid::replace(ui_->grdSmoothed);
-    grdFuture_ = MatrixGrid::replace(ui_->grdFuture);
-    showFirstColumnInBody(grdSmoothed_);
-    showFirstColumnInBody(grdFuture_);
+    smoothed_ = modelFor(ui_->grdSmoothed);
+    future_ = modelFor(ui_->grdFuture);
     wireToolWindow(app_, this, kShared);
     connect(ui_->lstSmooth, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { chooseField(ui_->lstSmooth->row(item)); });
@@ -61,24 +76,15 @@ frmSibrel::~frmSibrel() = default;
 void frmSibrel::prepareLaunch()
 {
     Matrix& console = app_.matrix();
-    const int rows = console.Rows();
-    const int cols = console.Cols();
     ui_->lstSmooth->clear();
     appendFieldList(ui_->lstSmooth, console);
-
-    Matrix& smoothed = grdSmoothed_->matrix();
-    smoothed.resize(rows, 5);
-    const char* headings[] = {"Time Interval", "Observed Value", "Smoothed Value", "Observed-Smoothed",
-                              "Percent Difference"};
-    for (int c = 0; c < 5; ++c)
-        smoothed.setCell(0, c, headings[c]);
+    gridRows_ = console.Rows() - 1;
     // The future grid keeps its two columns even for a matrix of identifiers only.
-    Matrix& future = grdFuture_->matrix();
-    future.resize(rows, std::max(cols, 2));
-    future.setCell(0, 0, "Time Interval");
-    future.setCell(0, 1, "Smoothed Value");
-    fitGrid(grdSmoothed_);
-    fitGrid(grdFuture_);
+    futureColumns_ = std::max(console.Cols(), 2);
+    field_ = TextTable();
+    report_ = ForecastReport();
+    showSmoothedGrid();
+    showFutureGrid();
     // Whatever the grids held before, the first run clears it.
     runShown_ = true;
 }
@@ -96,33 +102,86 @@ void frmSibrel::chooseField(int index)
 void frmSibrel::showField(int index)
 {
     const Matrix& console = app_.matrix();
-    const int n = console.Rows() - 1;
-    Matrix& grid = grdSmoothed_->matrix();
-    if (grid.Rows() < n + 1)
-        grid.setRows(n + 1);
-    Matrix::Batch batch(grid);
-    const bool inMatrix = index + 1 < console.Cols();
-    for (int t = 1; t <= n; ++t) {
-        for (int c = 1; c <= 4; ++c)
-            grid.setCell(t, c, std::string());
-        grid.setCell(t, 0, std::to_string(t));
-        if (inMatrix)
-            grid.setCell(t, 1, console.cell(t, index + 1));
+    gridRows_ = std::max(gridRows_, console.Rows() - 1);
+    field_ = index + 1 < console.Cols() ? console.table() : TextTable();
+    fieldColumn_ = index + 1;
+    // Freed, not only emptied: a run of a million periods holds tens of megabytes.
+    report_.smoothing.periods = {};
+    showSmoothedGrid();
+}
+
+void frmSibrel::showSmoothedGrid()
+{
+    const std::vector<SmoothedPeriod>& periods = report_.smoothing.periods;
+    const int computed = static_cast<int>(periods.size());
+    const int records = field_.rows() - 1;
+    // Where no period was computed, the field's own texts stand as they are.
+    const auto fieldText = [this, records](int row) {
+        return row < records ? QString::fromStdString(field_(row + 1, fieldColumn_)) : QString();
+    };
+    const auto period = [this](QString (*text)(const SmoothedPeriod&)) {
+        return [this, text](int row) {
+            const std::vector<SmoothedPeriod>& periods = report_.smoothing.periods;
+            return std::size_t(row) < periods.size() ? text(periods[std::size_t(row)]) : QString();
+        };
+    };
+    const auto value = [this](double SmoothedPeriod::*member) {
+        return [this, member](int row) { return report_.smoothing.periods[std::size_t(row)].*member; };
+    };
+    std::vector<int> longestText;
+    if (records > computed) {
+        int longest = computed;
+        for (int row = computed + 1; row < records; ++row)
+            if (field_(row + 1, fieldColumn_).size() > field_(longest + 1, fieldColumn_).size())
+                longest = row;
+        longestText.push_back(longest);
     }
+    std::vector<ResultTableModel::Column> columns{
+        {QStringLiteral("Time Interval"), [](int row) { return QString::number(row + 1); }, {gridRows_ - 1}},
+        {QStringLiteral("Observed Value"),
+         [fieldText, observed = period(observedText)](int row) {
+             return observed(row).isNull() ? fieldText(row) : observed(row);
+         },
+         extremeRows(computed, value(&SmoothedPeriod::observed))},
+        {QStringLiteral("Smoothed Value"), period(smoothedText),
+         extremeRows(computed, value(&SmoothedPeriod::smoothed))},
+        {QStringLiteral("Observed-Smoothed"), period(differenceText),
+         extremeRows(computed, value(&SmoothedPeriod::difference))},
+        {QStringLiteral("Percent Difference"), period(percentText),
+         extremeRows(
+             computed,
+             [this](int row) { return report_.smoothing.periods[std::size_t(row)].percent.value_or(0); })},
+    };
+    columns[1].widest.insert(columns[1].widest.end(), longestText.begin(), longestText.end());
+    smoothed_->setColumns(gridRows_, std::move(columns));
+    smoothed_->fitColumns(ui_->grdSmoothed);
+}
+
+void frmSibrel::showFutureGrid()
+{
+    const std::vector<double>& future = report_.smoothing.future;
+    const int count = static_cast<int>(future.size());
+    const int first = static_cast<int>(report_.smoothing.periods.size()) + 1;
+    std::vector<ResultTableModel::Column> columns(static_cast<std::size_t>(futureColumns_));
+    columns[0] = {QStringLiteral("Time Interval"),
+                  [count, first](int row) { return row < count ? QString::number(first + row) : QString(); },
+                  {count - 1}};
+    columns[1] = {QStringLiteral("Smoothed Value"),
+                  [this](int row) {
+                      const std::vector<double>& values = report_.smoothing.future;
+                      return std::size_t(row) < values.size() ? futureText(values[std::size_t(row)])
+                                                              : QString();
+                  },
+                  extremeRows(count, [this](int row) { return report_.smoothing.future[std::size_t(row)]; })};
+    future_->setColumns(gridRows_, std::move(columns));
+    future_->fitColumns(ui_->grdFuture);
 }
 
 void frmSibrel::clearResults()
 {
-    for (QLabel* label : {ui_->AObserved, ui_->ASmoothed, ui_->ADifference, ui_->APercentDiff, ui_->lblMAD1,
-                          ui_->lblMSE1, ui_->lblAFinal, ui_->lblBFinal, ui_->lblCfinal})
-        label->clear();
-    Matrix& future = grdFuture_->matrix();
-    {
-        Matrix::Batch batch(future);
-        for (int r = 1; r < future.Rows(); ++r)
-            for (int c = 0; c < 2; ++c)
-                future.setCell(r, c, std::string());
-    }
+    clearFigures<ForecastReport>(this, kFigures);
+    report_.smoothing.future = {};
+    showFutureGrid();
     clearChart();
 }
 
@@ -140,91 +199,35 @@ void frmSibrel::clearChart()
 
 void frmSibrel::smooth()
 {
-    // The run's one failure handler: the periods computed before the failure stay, and every
-    // other figure is empty, since the run cleared the earlier run's first.
-    if (!ranThrough([this] { runSmoothing(); }))
-        inputError(app_);
-    fitGrid(grdSmoothed_);
-    fitGrid(grdFuture_);
-}
-
-void frmSibrel::runSmoothing()
-{
-    const Matrix& console = app_.matrix();
-    const int col = app_.state.SmoothField + 1;
-    const int n = console.Rows() - 1;
     // Nothing of an earlier run stays beside this one's figures, whether it succeeds or not.
     if (runShown_) {
         showField(app_.state.SmoothField);
         clearResults();
         runShown_ = false;
     }
-    if (col >= console.Cols())
-        throw RunFailed();
-
-    SmoothingInput input;
-    QLineEdit* entries[] = {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4};
-    double values[4];
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<double> v = parseNumber(QStringView(entries[i]->text()));
-        if (!v)
-            throw RunFailed();
-        values[i] = *v;
+    const Matrix& console = app_.matrix();
+    const int col = app_.state.SmoothField + 1;
+    ForecastRequest request{col < console.Cols() ? std::optional<ChosenField>(ChosenField(console, col))
+                                                 : std::nullopt,
+                            {ui_->Text1->text(), ui_->Text2->text(), ui_->Text3->text(), ui_->Text4->text()}};
+    // The last run goes before the next is computed, so the two are never held together.
+    report_ = ForecastReport();
+    report_ = forecastField(request);
+    // The periods computed before a failure stay on view; every other figure stays empty.
+    runShown_ = !report_.smoothing.periods.empty() || !report_.failure;
+    showSmoothedGrid();
+    if (report_.failure) {
+        showToolFailure(app_, this, *report_.failure, Dialogs::Icon::Exclamation);
+        return;
     }
-    input.a = values[0];
-    input.b = values[1];
-    input.c = values[2];
-    input.alpha = values[3];
-    for (const CellNumber& cell : recordCells(console, col))
-        input.observed.push_back(cell.value);
-
-    const SmoothingResult result = smoothBrown(input);
-    Matrix& grid = grdSmoothed_->matrix();
-    if (grid.Rows() < n + 1)
-        grid.setRows(n + 1);
-    runShown_ = true;
-    {
-        Matrix::Batch batch(grid);
-        for (std::size_t i = 0; i < result.periods.size(); ++i) {
-            const SmoothedPeriod& p = result.periods[i];
-            const int t = static_cast<int>(i) + 1;
-            grid.setCell(t, 0, std::to_string(t));
-            grid.setCell(t, 1, formatPattern(p.observed, u"########.00").toStdString());
-            grid.setCell(t, 2, formatPattern(p.smoothed, u"########.00").toStdString());
-            grid.setCell(t, 3, formatPattern(p.difference, u"#######.00").toStdString());
-            if (p.percent)
-                grid.setCell(t, 4, formatPattern(*p.percent, u"########.00").toStdString());
-        }
-    }
-    if (result.failure != SmoothingFailure::None)
-        throw RunFailed();
-
-    ui_->AObserved->setText(formatPattern(result.averageObserved, u"######.00"));
-    ui_->ASmoothed->setText(formatPattern(result.averageSmoothed, u"######.00"));
-    ui_->ADifference->setText(formatPattern(result.averageDifference, u"######.00"));
-    ui_->APercentDiff->setText(formatPattern(result.averagePercent, u"######.00"));
-    ui_->lblMAD1->setText(formatPattern(result.mad, u"######.00"));
-    ui_->lblMSE1->setText(formatPattern(result.mse, u"######.00"));
-    ui_->lblAFinal->setText(formatPattern(result.finalA, u"######.00"));
-    ui_->lblBFinal->setText(formatPattern(result.finalB, u"######.00"));
-    ui_->lblCfinal->setText(formatPattern(result.finalC, u"######.00"));
-
-    Matrix& future = grdFuture_->matrix();
-    if (future.Rows() < n + 1)
-        future.setRows(n + 1);
-    {
-        Matrix::Batch batch(future);
-        for (std::size_t i = 0; i < result.future.size(); ++i) {
-            const int m = static_cast<int>(i) + 1;
-            future.setCell(m, 0, std::to_string(n + m));
-            future.setCell(m, 1, formatPattern(result.future[i], u"########.00").toStdString());
-        }
-    }
-    drawChart(result);
+    showFigures<ForecastReport>(this, kFigures, report_);
+    showFutureGrid();
+    drawChart();
 }
 
-void frmSibrel::drawChart(const SmoothingResult& result)
+void frmSibrel::drawChart()
 {
+    const SmoothingResult& result = report_.smoothing;
     QChart* chart = ui_->chtForecast->chart();
 
     double low = 0, high = 1;

@@ -1,16 +1,15 @@
 #include "tools/frmSumStat.h"
 
 #include "base/Matrix.h"
-#include "base/NumberFormat.h"
 #include "core/App.h"
 #include "core/ScrollContents.h"
-#include "core/WholeEntries.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "tools/FittedAxis.h"
 #include "tools/Histogram.h"
 #include "tools/ModesListModel.h"
-#include "tools/SummaryStatistics.h"
+#include "tools/SummaryReport.h"
+#include "tools/ToolWindowParts.h"
 #include "ui_frmSumStat.h"
 
 #include <QAreaSeries>
@@ -27,13 +26,27 @@ namespace tabrix {
 
 namespace {
 
-const QString kPattern = QStringLiteral("########.000");
-
-void showValue(QLabel* label, const std::optional<double>& value)
-{
-    if (value)
-        label->setText(formatPattern(*value, kPattern));
-}
+// Which figure of the result each label shows.
+const FigureLabel<SummaryReport> kFigures[] = {
+    {"field", &SummaryReport::field, "Label1"},
+    {"count", &SummaryReport::count, "Label20"},
+    {"mean", &SummaryReport::mean, "Label21"},
+    {"geometric mean", &SummaryReport::geometricMean, "Label22"},
+    {"harmonic mean", &SummaryReport::harmonicMean, "Label23"},
+    {"median", &SummaryReport::median, "Label24"},
+    {"variance", &SummaryReport::variance, "Label25"},
+    {"standard deviation", &SummaryReport::standardDeviation, "Label26"},
+    {"probable error", &SummaryReport::probableError, "Label27"},
+    {"smallest", &SummaryReport::smallest, "Label28"},
+    {"largest", &SummaryReport::largest, "Label29"},
+    {"range", &SummaryReport::range, "Label30"},
+    {"Pearsonian skewness", &SummaryReport::pearsonianSkewness, "Label31"},
+    {"third moment", &SummaryReport::thirdMoment, "Label33"},
+    {"standardized skewness", &SummaryReport::standardizedSkewness, "Label36"},
+    {"fourth moment", &SummaryReport::fourthMoment, "Label32"},
+    {"standardized kurtosis", &SummaryReport::standardizedKurtosis, "Label35"},
+    {"note", &SummaryReport::note, "lblNote"},
+};
 
 } // namespace
 
@@ -45,12 +58,10 @@ frmSumStat::frmSumStat(App& app) : app_(app), ui_(std::make_unique<Ui::frmSumSta
         app_, this,
         {"cmdExit", nullptr, "cmdPrint", "cmdWhat", "C:\\VORN\\Text\\SumInfo.txt", nullptr, "frmSumInfo"});
     modes_ = new ModesListModel(this);
-    ui_->lstModes->setModel(modes_);
-    // Entries run down the columns of the box, as a list box with several columns does, each
-    // column as wide as its widest entry.
+    // Entries run down the columns of the box, as a list box with several columns does.
     ui_->lstModes->setFlow(QListView::TopToBottom);
     ui_->lstModes->setWrapping(true);
-    showEntriesWhole(ui_->lstModes);
+    showModesWhole(ui_->lstModes, modes_);
 
     histogram_ = new QChartView(ui_->fraHistogram);
     histogram_->setObjectName(QStringLiteral("chtHistogram"));
@@ -80,17 +91,12 @@ void frmSumStat::prepareLaunch()
 void frmSumStat::blankResults()
 {
     clearResults();
-    drawHistogram(nullptr);
+    drawHistogram(Histogram());
 }
 
 void frmSumStat::clearResults()
 {
-    for (QLabel* label : {ui_->Label20, ui_->Label21, ui_->Label22, ui_->Label23, ui_->Label24, ui_->Label25,
-                          ui_->Label26, ui_->Label27, ui_->Label28, ui_->Label29, ui_->Label30, ui_->Label31,
-                          ui_->Label32, ui_->Label33, ui_->Label35, ui_->Label36})
-        label->clear();
-    ui_->Label1->clear();
-    ui_->lblNote->clear();
+    clearFigures<SummaryReport>(this, kFigures);
     ui_->Label18->setVisible(false);
     ui_->Label19->setVisible(false);
     modes_->clear();
@@ -98,76 +104,32 @@ void frmSumStat::clearResults()
 
 void frmSumStat::computeField(int position)
 {
-    Matrix& matrix = app_.matrix();
+    const Matrix& matrix = app_.matrix();
     const int column = position + 1;
     if (position < 0 || column >= matrix.Cols())
         return;
-    const auto records = static_cast<std::size_t>(matrix.Rows() - 1);
-
     BusyCursor::Scope busy(app_.services.busy);
-    // Nothing of the previous field stays on view, whether this one is computed or not; the
-    // histogram is replaced once, by this field's or by an empty one.
-    clearResults();
-    const auto values = readNumericField(records, [&](std::size_t i) {
-        return std::string_view(matrix.cell(static_cast<int>(i) + 1, column));
-    });
-    ui_->Label1->setText(QString::fromStdString(matrix.cell(0, column)));
-    if (!values) {
-        ui_->lblNote->setText(notNumericNote(matrix, column));
-        drawHistogram(nullptr);
-        app_.services.dialogs.message(
-            QStringLiteral("Selected Field Contains non-numeric data - statictics not computed"),
-            QStringLiteral("Non-Numeric Data"), Dialogs::Icon::Exclamation, Dialogs::Buttons::OK);
-        return;
-    }
-    matrix.setCurrent(0, column);
-
-    const SummaryStatistics s = computeSummaryStatistics(*values);
-    showStatistics(s);
-    if (s.failed)
-        app_.services.dialogs.message(QStringLiteral("Input error - please correct and Smooth again"),
-                                      QStringLiteral("Input format error"), Dialogs::Icon::Exclamation,
-                                      Dialogs::Buttons::OK);
+    SummaryReport report = summarizeField(ChosenField(matrix, column));
+    showReport(report);
+    if (report.failure)
+        showToolFailure(app_, this, *report.failure, Dialogs::Icon::Exclamation);
 }
 
-void frmSumStat::showStatistics(const SummaryStatistics& s)
+void frmSumStat::showReport(SummaryReport& report)
 {
-    ui_->Label20->setText(QString::number(s.count));
-    showValue(ui_->Label21, s.mean);
-    if (!s.geometricPossible) {
-        ui_->Label18->setVisible(true);
-        ui_->Label22->setText(QStringLiteral("XXXXX"));
-    }
-    showValue(ui_->Label22, s.geometricMean);
-    if (!s.harmonicPossible) {
-        ui_->Label19->setVisible(true);
-        ui_->Label23->setText(QStringLiteral("XXXXX"));
-    }
-    showValue(ui_->Label23, s.harmonicMean);
-    if (!s.sorted.empty())
-        modes_->setList(ModesList(s.sorted));
-    drawHistogram(s.sorted.empty() ? nullptr : &s);
-    if (s.median)
-        ui_->Label24->setText(formatGeneral(*s.median));
-    showValue(ui_->Label25, s.variance);
-    showValue(ui_->Label26, s.standardDeviation);
-    showValue(ui_->Label27, s.probableError);
-    showValue(ui_->Label28, s.smallest);
-    showValue(ui_->Label29, s.largest);
-    showValue(ui_->Label30, s.range);
-    showValue(ui_->Label31, s.pearsonianSkewness);
-    showValue(ui_->Label33, s.thirdMoment);
-    showValue(ui_->Label36, s.standardizedSkewness);
-    showValue(ui_->Label32, s.fourthMoment);
-    showValue(ui_->Label35, s.standardizedKurtosis);
+    // Nothing of the previous field stays on view, whether this one is computed or not.
+    showFigures<SummaryReport>(this, kFigures, report);
+    ui_->Label18->setVisible(report.noGeometricMean);
+    ui_->Label19->setVisible(report.noHarmonicMean);
+    modes_->setList(std::move(report.modes));
+    drawHistogram(report.histogram);
 }
 
-void frmSumStat::drawHistogram(const SummaryStatistics* s)
+void frmSumStat::drawHistogram(const Histogram& h)
 {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setTitle(tr("Histogram"));
-    const Histogram h = s ? histogramOf(s->sorted) : Histogram();
     if (!h.counts.empty()) {
         const double width = h.width > 0 ? h.width : 1;
         const double end = h.start + width * static_cast<double>(h.counts.size());
@@ -206,28 +168,6 @@ void frmSumStat::drawHistogram(const SummaryStatistics* s)
     QChart* old = histogram_->chart();
     histogram_->setChart(chart);
     delete old;
-}
-
-QString frmSumStat::notNumericNote(const Matrix& matrix, int column)
-{
-    const NumberReader parse;
-    for (int r = 1; r < matrix.Rows(); ++r) {
-        const std::string& text = matrix.cell(r, column);
-        if (parse(text))
-            continue;
-        const QString field = QString::fromStdString(matrix.cell(0, column));
-        const QString record = QString::fromStdString(matrix.cell(r, 0));
-        if (text.find_first_not_of(' ') == std::string::npos)
-            return QStringLiteral("%1 is not computed: record %2 (%3) is empty.")
-                .arg(field)
-                .arg(r)
-                .arg(record);
-        return QStringLiteral("%1 is not computed: record %2 (%3) holds \"%4\", which is not a number.")
-            .arg(field)
-            .arg(r)
-            .arg(record, QString::fromStdString(text));
-    }
-    return QString();
 }
 
 } // namespace tabrix

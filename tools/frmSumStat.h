@@ -18,7 +18,8 @@ class App;
 class Matrix;
 
 class ModesListModel;
-struct SummaryStatistics;
+struct Histogram;
+struct SummaryReport;
 
 // Summary statistics of one numeric field: a click on a field name computes and shows everything,
 // with the field's values in text order (the modes list) and a histogram beside them.
@@ -39,11 +40,10 @@ private:
     void blankResults();
     // Every result label, the note and the modes list emptied; the histogram stays until replaced.
     void clearResults();
-    void showStatistics(const SummaryStatistics& s);
+    // Every figure, the modes list and the histogram of a report; the modes move to the list.
+    void showReport(SummaryReport& report);
     // The histogram of a computed field; an empty chart for none.
-    void drawHistogram(const SummaryStatistics* s);
-    // Which record stops a field from being numeric, for the note under the results.
-    static QString notNumericNote(const Matrix& matrix, int column);
+    void drawHistogram(const Histogram& h);
 
     App& app_;
     std::unique_ptr<Ui::frmSumStat> ui_;

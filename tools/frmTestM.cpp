@@ -1,5 +1,4 @@
 #include "tools/frmTestM.h"
-#include "core/FailureBoundary.h"
 
 #include "ui_frmTestM.h"
 
@@ -9,13 +8,10 @@
 #include "core/Navigation.h"
 #include "core/ScrollContents.h"
 #include "platform/BusyCursor.h"
-#include "tools/FieldCells.h"
-#include "tools/MeanTTest.h"
-#include "tools/ToolColours.h"
-#include "tools/ToolForms.h"
+#include "tools/TTestReport.h"
+#include "tools/ToolWindowParts.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace tabrix {
 
@@ -26,11 +22,6 @@ const SharedControls kShared{.returnButton = "cmdBack",
                              .infoControl = "lblWhat",
                              .infoFile = "C:\\VORN\\Text\\Gossett.txt",
                              .infoHolder = "frmTestMInfo"};
-
-const ToolFailure kDataError{QStringLiteral("Input data error - repair and retry"), QString(),
-                             Dialogs::Icon::Critical, /*closeWindow=*/true};
-
-// A failure inside the run: the window closes, so nothing after it may touch the window.
 
 } // namespace
 
@@ -52,17 +43,22 @@ void frmTestM::prepareLaunch()
 
 void frmTestM::compute()
 {
-    bool ran = false;
+    TTestReport report;
     {
         BusyCursor::Scope busy(app_.services.busy);
         app_.navigation().setConsoleVisible(false);
         hide();
-        ran = ranThrough([this] { run(); });
+        const Matrix& console = app_.matrix();
+        report = tTestFields(
+            {chosenFields(console, chosenColumns(ui_->tstSelect)), console.Rows(), console.Cols()});
+        // A failure in the data closes the window, so nothing of it is shown.
+        if (!report.closesWindow)
+            showReport(report);
     }
-    if (!ran) {
-        failTool(app_, this, kDataError);
+    if (report.failure)
+        showToolFailure(app_, this, *report.failure, Dialogs::Icon::Critical, report.closesWindow);
+    if (report.closesWindow)
         return;
-    }
     fitGrid(grdMeans_);
     app_.navigation().setConsoleVisible(true);
     showMaximized();
@@ -70,61 +66,16 @@ void frmTestM::compute()
     activateWindow();
 }
 
-void frmTestM::run()
+void frmTestM::showReport(const TTestReport& report)
 {
-    Matrix& console = app_.matrix();
-    Matrix& table = grdMeans_->matrix();
-
-    // Nothing of an earlier run stays beside this one's fields.
-    ui_->lstVariable->clear();
-    ui_->lstMean->clear();
-    ui_->lstStdDev->clear();
-    ui_->lblNote->clear();
+    showList(ui_->lstVariable, report.variables);
+    showList(ui_->lstMean, report.means);
+    showList(ui_->lstStdDev, report.deviations);
+    ui_->lblNote->setText(report.note);
+    grdMeans_->matrix().load(report.table.table(), report.table.colors());
     grdMeans_->clearToolTips();
-    const std::vector<int> columns = headChosenFields(ui_->tstSelect, console, table, ui_->lstVariable);
-
-    const int k = static_cast<int>(columns.size());
-    if (k < 2) {
-        app_.services.dialogs.message(QStringLiteral("Please select 2 or more variables"), QString(),
-                                      Dialogs::Icon::Critical);
-    } else {
-        std::vector<DecimalColumn> fields;
-        QStringList cutShort;
-        for (int col : columns) {
-            const LeadingValues values = valuesToFirstEmpty(recordCells(console, col));
-            if (values.notNumberRecord != 0 || values.values.size() < 2)
-                throw RunFailed();
-            if (values.valuesBelowGap)
-                cutShort << QString::fromStdString(console.cell(0, col));
-            fields.push_back(values.values);
-        }
-        const MeanTTestResult result = meanTTest(fields);
-        if (result.failure != TTestFailure::None)
-            throw RunFailed();
-        for (const FieldSummary& f : result.fields) {
-            ui_->lstMean->addItem(formatPattern(f.mean, u"########.000"));
-            ui_->lstStdDev->addItem(formatPattern(f.sd, u"#######.000"));
-        }
-        Matrix::Batch batch(table);
-        for (int r = 1; r <= k; ++r) {
-            for (int c = 1; c < r; ++c) {
-                const TPair& pair = result.pairs[r - 1][c - 1];
-                table.setCell(r, c, formatPattern(pair.t, u"##.00").toStdString());
-                table.setCell(c, r, formatPattern(pair.p, u"##.00").toStdString());
-                table.setColor(c, r, significanceColour(pair.significance, kGreen));
-                // The colour comes from the exact probability, which two decimals may hide.
-                grdMeans_->setToolTip(c, r,
-                                      QStringLiteral("p = %1 with %2 degrees of freedom")
-                                          .arg(QString::number(pair.p, 'g', 4), formatGeneral(pair.df)));
-            }
-        }
-        if (!cutShort.isEmpty())
-            ui_->lblNote->setText(QStringLiteral("Values below the first empty cell were not used in: %1")
-                                      .arg(cutShort.join(QStringLiteral(", "))));
-    }
-    const int diagonal = std::min(table.Rows() - 1, table.Cols() - 1);
-    for (int r = 1; r <= diagonal; ++r)
-        table.setCell(r, r, "XXXX");
+    for (const CellTip& tip : report.toolTips)
+        grdMeans_->setToolTip(tip.row, tip.col, tip.text);
 }
 
 } // namespace tabrix

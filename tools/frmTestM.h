@@ -13,6 +13,7 @@ class frmTestM;
 namespace tabrix {
 
 class App;
+struct TTestReport;
 class MatrixGrid;
 
 // The mean t-test: pairwise Student's t on pooled variance between the chosen fields.
@@ -27,7 +28,7 @@ public:
     void compute();
 
 private:
-    void run();
+    void showReport(const TTestReport& report);
 
     App& app_;
     std::unique_ptr<Ui::frmTestM> ui_;

@@ -1,11 +1,13 @@
 #include "files/formats/StatFile.h"
 
+#include "files/formats/CivilDate.h"
 #include "files/formats/NumberText.h"
 
 #include <readstat.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -63,6 +65,9 @@ std::size_t maxLabelLength(Format format)
 {
     return format == Format::Sav ? 1000 : 80;
 }
+
+// The label of a variable whose field had no name.
+const char* const kNoName = "(no name)";
 
 // ---- reading
 
@@ -137,6 +142,63 @@ std::string valueText(readstat_value_t value)
     }
 }
 
+// How a variable's display format shows its numbers: SPSS counts seconds from 1582-10-14, Stata
+// days (%td) or milliseconds (%tc, %tC) from 1960-01-01.
+enum class Dates { None, SpssDate, SpssDateTime, StataDate, StataDateTime };
+
+Dates datesOf(const char* displayFormat, Format format)
+{
+    if (!displayFormat)
+        return Dates::None;
+    std::string f = lower(displayFormat);
+    if (format == Format::Sav) {
+        const std::size_t digits = f.find_first_of("0123456789.");
+        f.resize(std::min(digits, f.size()));
+        if (f == "datetime" || f == "ymdhms")
+            return Dates::SpssDateTime;
+        static const std::set<std::string> dates = {"date",  "adate", "edate", "jdate",
+                                                    "sdate", "moyr",  "qyr",   "wkyr"};
+        return dates.count(f) > 0 ? Dates::SpssDate : Dates::None;
+    }
+    if (f.rfind("%td", 0) == 0 || f.rfind("%d", 0) == 0)
+        return Dates::StataDate;
+    if (f.rfind("%tc", 0) == 0)
+        return Dates::StataDateTime;
+    return Dates::None;
+}
+
+// A date as "2024-01-31", a date and time as "2024-01-31 13:05:00" (".250" when it has
+// milliseconds); nothing when the number is no date of the years 1 to 9999.
+std::optional<std::string> dateText(double value, Dates dates)
+{
+    if (dates == Dates::None || !std::isfinite(value))
+        return std::nullopt;
+    double seconds = 0;
+    switch (dates) {
+    case Dates::SpssDate:
+    case Dates::SpssDateTime: seconds = value - 141428.0 * 86400.0; break;
+    case Dates::StataDate: seconds = (value - 3653.0) * 86400.0; break;
+    case Dates::StataDateTime: seconds = value / 1000.0 - 3653.0 * 86400.0; break;
+    case Dates::None: break;
+    }
+    constexpr double first = -719162.0 * 86400.0; // 0001-01-01
+    constexpr double last = 2932897.0 * 86400.0;  // 10000-01-01
+    if (seconds < first || seconds >= last)
+        return std::nullopt;
+    const long long millis = std::llround(seconds * 1000.0);
+    const long long day = (millis >= 0 ? millis : millis - 86'399'999) / 86'400'000;
+    const long long ofDay = millis - day * 86'400'000;
+    std::string text = CivilDate::isoDate(day);
+    if (dates == Dates::SpssDate || dates == Dates::StataDate)
+        return text;
+    text += " " + CivilDate::isoTime(ofDay / 1000);
+    if (ofDay % 1000 != 0) {
+        const std::string ms = std::to_string(1000 + ofDay % 1000);
+        text += "." + ms.substr(1);
+    }
+    return text;
+}
+
 struct Reading {
     Format format;
     const TableFile::ReadOptions& options;
@@ -145,6 +207,7 @@ struct Reading {
     int rows = 1; // row 0 and the observations seen
     std::vector<std::string> labelSetOf;
     std::vector<std::string> labelOf;
+    std::vector<Dates> datesOf;
     std::map<std::string, std::map<std::string, std::string>> labelSets;
     std::size_t textBytes = 0;
     std::optional<Error> refusal;
@@ -188,6 +251,7 @@ int onMetadata(readstat_metadata_t* metadata, void* ctx)
     r->table.resize(1, std::max(1, r->cols));
     r->labelSetOf.assign(static_cast<std::size_t>(r->cols), {});
     r->labelOf.assign(static_cast<std::size_t>(r->cols), {});
+    r->datesOf.assign(static_cast<std::size_t>(r->cols), Dates::None);
     return READSTAT_HANDLER_OK;
 }
 
@@ -200,6 +264,7 @@ int onVariable(int index, readstat_variable_t* variable, const char* labelSet, v
     const char* label = readstat_variable_get_label(variable);
     r->table(0, index) = name ? name : "";
     r->labelOf[static_cast<std::size_t>(index)] = label ? label : "";
+    r->datesOf[static_cast<std::size_t>(index)] = datesOf(readstat_variable_get_format(variable), r->format);
     // A Stata file keeps the label set's name in a field of 9 bytes (33 from format 110, 129 from
     // 118) that a damaged file leaves without its terminating zero, and ReadStat passes it on as
     // it stands.
@@ -234,7 +299,13 @@ int onValue(int obs, readstat_variable_t* variable, readstat_value_t value, void
     }
     if (readstat_value_is_missing(value, variable))
         return READSTAT_HANDLER_OK;
-    std::string text = valueText(value);
+    std::string text;
+    const Dates dates = r->datesOf[static_cast<std::size_t>(col)];
+    const readstat_type_t type = readstat_value_type(value);
+    std::optional<std::string> date;
+    if (dates != Dates::None && type != READSTAT_TYPE_STRING && type != READSTAT_TYPE_STRING_REF)
+        date = dateText(readstat_double_value(value), dates);
+    text = date ? std::move(*date) : valueText(value);
     if (!r->addText(text.size()))
         return READSTAT_HANDLER_ABORT;
     r->table(row, col) = std::move(text);
@@ -260,26 +331,33 @@ void onError(const char* message, void* ctx)
         r->libraryMessage += message;
 }
 
-// The field name of a variable: its label when this writer made the name from that label.
+// Whether this writer gave the variable in column c its name from the field name given.
+bool namedFrom(const std::string& name, const std::string& field, int c, Format format)
+{
+    const std::string made = StatFile::variableName(field, c, format);
+    if (name == made)
+        return true;
+    // A name made unique ends in "_2", "_3"..., after as much of the made name as fits.
+    const std::size_t bar = name.rfind('_');
+    if (bar == std::string::npos || bar == 0 || bar + 1 == name.size() ||
+        name.find_first_not_of("0123456789", bar + 1) != std::string::npos)
+        return false;
+    return made.compare(0, bar, name, 0, bar) == 0 && made.size() >= bar;
+}
+
+// The field name of a variable: its label when this writer made the name from that label, or
+// nothing when the label says the field had none.
 void nameFields(Reading& r)
 {
     for (int c = 0; c < r.cols; ++c) {
         const std::string& label = r.labelOf[static_cast<std::size_t>(c)];
         if (label.empty())
             continue;
-        const std::string made = StatFile::variableName(label, c, r.format);
-        const std::string& name = r.table(0, c);
-        if (name == made) {
-            r.table(0, c) = label;
-            continue;
-        }
-        // A name made unique ends in "_2", "_3"..., after as much of the made name as fits.
-        const std::size_t bar = name.rfind('_');
-        if (bar == std::string::npos || bar == 0 || bar + 1 == name.size() ||
-            name.find_first_not_of("0123456789", bar + 1) != std::string::npos)
-            continue;
-        if (made.compare(0, bar, name, 0, bar) == 0 && made.size() >= bar)
-            r.table(0, c) = label;
+        std::string& name = r.table(0, c);
+        if (label == kNoName && namedFrom(name, "", c, r.format))
+            name.clear();
+        else if (namedFrom(name, label, c, r.format))
+            name = label;
     }
 }
 
@@ -368,7 +446,7 @@ std::optional<std::pair<int, int>> firstCellLosingBlanks(const TextTable& table)
 
 TableFile::ReadResult read(std::string_view bytes, Format format, const TableFile::ReadOptions& options)
 {
-    Reading r{format, options, {}, 0, 1, {}, {}, {}, 0, {}, {}};
+    Reading r{format, options, {}, 0, 1, {}, {}, {}, {}, 0, {}, {}};
     MemoryFile file{bytes, 0};
     readstat_parser_t* parser = readstat_parser_init();
     readstat_set_open_handler(parser, openMemory);
@@ -406,6 +484,8 @@ TableFile::ReadResult read(std::string_view bytes, Format format, const TableFil
     }
     r.table.resize(r.rows, r.cols);
     nameFields(r);
+    for (int c = 0; c < r.cols && !result.valueLabels; ++c)
+        result.valueLabels = r.labelSets.count(r.labelSetOf[static_cast<std::size_t>(c)]) > 0;
     if (options.labels == TableFile::ValueLabels::Text)
         applyLabels(r);
     result.table = std::move(r.table);
@@ -466,7 +546,10 @@ std::optional<std::string> write(const TextTable& table, Format format, Error* e
         column.variable = readstat_add_variable(writer, column.name.c_str(),
                                                 column.numeric ? READSTAT_TYPE_DOUBLE : READSTAT_TYPE_STRING,
                                                 column.numeric ? 0 : column.width);
-        if (table(0, c) != column.name)
+        // A variable must have a name: one made up for a field without any says so in its label.
+        if (table(0, c).empty())
+            readstat_variable_set_label(column.variable, kNoName);
+        else if (table(0, c) != column.name)
             readstat_variable_set_label(column.variable, table(0, c).c_str());
     }
     readstat_error_t status = READSTAT_OK;

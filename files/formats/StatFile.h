@@ -31,7 +31,8 @@ std::optional<std::pair<int, int>> firstCellLosingBlanks(const TextTable& table)
 
 // The variable name this writer gives a field name: the letters, digits and underscores of it
 // (others become underscores), a letter first, within the format's length, never a reserved
-// word; empty field names become "V" and the column number counted from 1.
+// word; empty field names become "V" and the column number counted from 1 (labelled "(no name)",
+// so that they read back empty).
 std::string variableName(std::string_view fieldName, int column, TableFile::Format format);
 
 } // namespace StatFile

@@ -59,6 +59,8 @@ struct ReadOptions {
 struct ReadResult {
     std::optional<TextTable> table;
     Error error; // set when there is no table
+    // A statistics file labels some of its values (read as the options asked).
+    bool valueLabels = false;
 
     bool ok() const { return table.has_value(); }
 };

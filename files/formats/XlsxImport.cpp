@@ -1,5 +1,6 @@
 #include "files/formats/XlsxImport.h"
 
+#include "files/formats/CivilDate.h"
 #include "files/formats/NumberText.h"
 #include "files/formats/SheetCells.h"
 #include "files/formats/ZipPackage.h"
@@ -8,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <set>
 
 namespace tabrix {
@@ -362,13 +362,6 @@ bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared
     return zip.partReadWhole(xml, kWhat, error);
 }
 
-std::string two(int n)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", n);
-    return buffer;
-}
-
 } // namespace
 
 namespace XlsxImport {
@@ -401,27 +394,15 @@ std::string dateText(double serial, bool from1904)
     }
     std::string date;
     if (from1904 || days > 0) {
-        // Days from 1970-01-01 to the civil date (the proleptic Gregorian calendar).
-        long long z = from1904 ? days - 24107 : (days < 61 ? days - 25568 : days - 25569);
+        // The 1900 system counts a 1900-02-29 that never was as day 60.
         if (!from1904 && days == 60)
             date = "1900-02-29";
-        else {
-            z += 719468;
-            const long long era = (z >= 0 ? z : z - 146096) / 146097;
-            const long long doe = z - era * 146097;
-            const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-            const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-            const long long mp = (5 * doy + 2) / 153;
-            const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-            const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-            const long long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-            date = std::to_string(y) + "-" + two(m) + "-" + two(d);
-        }
+        else
+            date = CivilDate::isoDate(from1904 ? days - 24107 : (days < 61 ? days - 25568 : days - 25569));
     }
     std::string time;
     if (seconds != 0 || date.empty())
-        time = two(static_cast<int>(seconds / 3600)) + ":" + two(static_cast<int>(seconds / 60 % 60)) + ":" +
-               two(static_cast<int>(seconds % 60));
+        time = CivilDate::isoTime(seconds);
     if (date.empty())
         return time;
     return time.empty() ? date : date + " " + time;

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace tabrix {
 
 namespace {
@@ -43,21 +45,10 @@ TEST(DelimitedImport, ParsesLinesIntoRowsAndItemsIntoColumns)
         {"non-ASCII", "Größe,€,\n", tableOf({{"Größe", "€"}})},
     };
     for (const ParseCase& c : cases) {
-        std::string error;
-        const auto grid = DelimitedImport::parse(c.text, DelimitedImport::ascii(), &error);
-        ASSERT_TRUE(grid) << c.name << ": " << error;
+        const auto grid = DelimitedImport::parse(c.text);
+        ASSERT_TRUE(grid) << c.name << ": " << grid.failure().reason.toStdString();
         EXPECT_EQ(*grid, c.expected) << c.name << "\n" << dump(*grid);
     }
-}
-
-TEST(DelimitedImport, OptionsDifferOnlyInTheirSettings)
-{
-    const DelimitedImport::Settings ascii = DelimitedImport::ascii();
-    const DelimitedImport::Settings excel = DelimitedImport::excelCsv();
-    EXPECT_EQ(ascii.parseRows, 2000);
-    EXPECT_EQ(ascii.parseCols, 50);
-    EXPECT_EQ(excel.parseRows, 3000);
-    EXPECT_EQ(excel.parseCols, 100);
 }
 
 // lines lines, each of commas commas (and text before each), every line ended unless told.
@@ -72,61 +63,130 @@ std::string sheet(int lines, int commas, bool lastLineEnded = true)
     return text;
 }
 
-TEST(DelimitedImport, LimitsOfEachOption)
+// Files far beyond the old parsing grid (2000 or 3000 lines, 50 or 100 items) load whole.
+TEST(DelimitedImport, TakesAnyNumberOfLinesAndItems)
 {
-    struct Limit {
+    struct Size {
         const char* name;
-        DelimitedImport::Settings settings;
         std::string text;
-        int rows; // 0: refused
+        int rows;
         int cols;
     };
-    const auto ascii = DelimitedImport::ascii();
-    const auto excel = DelimitedImport::excelCsv();
-    const std::vector<Limit> cases = {
-        {"ascii widest line", ascii, sheet(2, 49), 2, 49},
-        {"ascii 49 commas and text after", ascii, sheet(1, 49) + "\nv0," + std::string(48, ',') + "tail\n", 3,
-         50},
-        {"ascii 50 commas", ascii, sheet(2, 50), 0, 0},
-        {"ascii 50 commas on the last line", ascii, sheet(2, 3) + sheet(1, 50, false), 0, 0},
-        {"ascii 1999 line ends", ascii, sheet(1999, 2), 1999, 2},
-        {"ascii 1999 line ends and a last open line", ascii, sheet(2000, 2, false), 2000, 2},
-        {"ascii 2000 line ends", ascii, sheet(2000, 2), 0, 0},
-        {"excel widest line", excel, sheet(2, 99), 2, 99},
-        {"excel 100 commas", excel, sheet(2, 100), 0, 0},
-        {"excel 2999 line ends", excel, sheet(2999, 99), 2999, 99},
-        {"excel 3000 line ends", excel, sheet(3000, 1), 0, 0},
-        {"excel takes what ascii refuses", excel, sheet(2500, 60), 2500, 60},
-        {"ascii refuses rows excel takes", ascii, sheet(2500, 2), 0, 0},
+    const std::vector<Size> cases = {
+        {"20,000 lines", sheet(20000, 3), 20000, 3},
+        {"300 items a line", sheet(3, 300), 3, 300},
+        {"a wide last line without its line end", sheet(2500, 2) + sheet(1, 150, false), 2501, 150},
     };
-    for (const Limit& c : cases) {
-        std::string error;
-        const auto grid = DelimitedImport::parse(c.text, c.settings, &error);
-        if (c.rows == 0) {
-            EXPECT_FALSE(grid) << c.name;
-            EXPECT_FALSE(error.empty()) << c.name;
-            continue;
-        }
-        ASSERT_TRUE(grid) << c.name << ": " << error;
+    for (const Size& c : cases) {
+        const auto grid = DelimitedImport::parse(c.text);
+        ASSERT_TRUE(grid) << c.name << ": " << grid.failure().reason.toStdString();
         EXPECT_EQ(grid->rows(), c.rows) << c.name;
         EXPECT_EQ(grid->cols(), c.cols) << c.name;
         EXPECT_EQ(grid->at(c.rows - 1, 0), "v0") << c.name;
+        EXPECT_EQ(grid->at(0, 1), "v1") << c.name;
     }
 }
 
-TEST(DelimitedImport, ReadsFilesInEitherEncodingAndNamesAMissingOne)
+// A grid that would not fit is refused before it is allocated, naming the line where it outgrew
+// the bound; one cell fewer than the bound still loads.
+TEST(DelimitedImport, RefusesAGridBeyondMemoryNamingTheLine)
+{
+    struct Bound {
+        const char* name;
+        std::string text;
+        std::size_t maxCells;
+        int failingLine; // 0: loads
+    };
+    const std::vector<Bound> cases = {
+        {"exactly the bound", sheet(4, 3), 12, 0},
+        {"one line more", sheet(5, 3), 12, 5},
+        {"a last line without its line end", sheet(4, 3) + "x", 12, 5},
+        {"a wide line late in the file", sheet(3, 2) + sheet(1, 40) + sheet(3, 2), 100, 4},
+        {"many blank lines under a wide first line", sheet(1, 10) + std::string(50, '\n'), 200, 21},
+    };
+    for (const Bound& c : cases) {
+        DelimitedImport::Settings settings;
+        settings.maxCells = c.maxCells;
+        const auto grid = DelimitedImport::parse(c.text, settings);
+        if (c.failingLine == 0) {
+            EXPECT_TRUE(grid) << c.name << ": " << grid.failure().reason.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(grid) << c.name;
+        const QString reason = grid.failure().reason;
+        EXPECT_FALSE(grid.failure().cancelled) << c.name;
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("line %1:").arg(c.failingLine)))
+            << c.name << ": " << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QStringLiteral("fit in this computer's memory"))) << reason.toStdString();
+    }
+    // The bound of this machine leaves room for millions of cells.
+    EXPECT_GT(DelimitedImport::cellsThatFit(), std::size_t(10'000'000));
+}
+
+// Files as other programs write them: a byte-order mark, CR LF, Windows-1252, one huge cell.
+TEST(DelimitedImport, ReadsFilesOfOtherProgramsAndNamesAMissingOne)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old.csv"));
-    writeBytes(path, QByteArray("\"Caf\xE9,Pr\xEAt,\"\r\n"));
-    const auto grid = DelimitedImport::read(path, DelimitedImport::excelCsv());
-    ASSERT_TRUE(grid);
-    EXPECT_EQ(*grid, tableOf({{"Café", "Prêt"}}));
+    const std::string huge(20u << 20, 'x');
+    struct FileCase {
+        const char* name;
+        QByteArray bytes;
+        TextTable expected;
+    };
+    const std::vector<FileCase> cases = {
+        {"UTF-8 with a byte-order mark",
+         QByteArray("\xEF\xBB\xBFName,Gr\xC3\xB6\xC3\x9F"
+                    "e\r\nA1,3\r\n"),
+         tableOf({{"Name", "Größe"}, {"A1", "3"}})},
+        {"Windows-1252", QByteArray("\"Caf\xE9,Pr\xEAt,\x80,\"\r\n"), tableOf({{"Café", "Prêt", "€"}})},
+        {"a byte-order mark and nothing else", QByteArray("\xEF\xBB\xBF"), tableOf({{""}})},
+        {"a 20 MB cell", QByteArray("id,text\r\n1,") + QByteArray::fromStdString(huge) + "\r\n2,short\r\n",
+         tableOf({{"id", "text"}, {"1", huge}, {"2", "short"}})},
+    };
+    for (const FileCase& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("other.csv"));
+        writeBytes(path, c.bytes);
+        const auto grid = DelimitedImport::read(path);
+        ASSERT_TRUE(grid) << c.name << ": " << grid.failure().reason.toStdString();
+        EXPECT_TRUE(*grid == c.expected) << c.name;
+    }
 
-    QString error;
-    EXPECT_FALSE(
-        DelimitedImport::read(dir.filePath(QStringLiteral("none.txt")), DelimitedImport::ascii(), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("none.txt"))) << error.toStdString();
+    const auto missing = DelimitedImport::read(dir.filePath(QStringLiteral("none.txt")));
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(missing.failure().cancelled);
+    EXPECT_TRUE(missing.failure().reason.contains(QStringLiteral("none.txt")))
+        << missing.failure().reason.toStdString();
+}
+
+// The reader reports as it goes and stops where it is told: nothing comes out of a stopped read.
+TEST(DelimitedImport, ReportsProgressAndStopsWhenTold)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    writeBytes(path, QByteArray::fromStdString(sheet(30000, 12)));
+
+    std::vector<double> seen;
+    const auto whole = DelimitedImport::read(path, {}, Progress([&](double f) {
+                                                 seen.push_back(f);
+                                                 return true;
+                                             }));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->rows(), 30000);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(seen.back(), 0.9);
+    EXPECT_LE(seen.back(), 1.0);
+
+    // Stopped in the measuring pass, and in the filling pass.
+    for (std::size_t stopAt : {std::size_t(1), seen.size() - 1}) {
+        std::size_t reports = 0;
+        const Progress progress([&](double) { return ++reports < stopAt; });
+        const auto stopped = DelimitedImport::read(path, {}, progress);
+        ASSERT_FALSE(stopped) << stopAt;
+        EXPECT_TRUE(stopped.failure().cancelled) << stopAt;
+        EXPECT_TRUE(progress.stopped());
+        EXPECT_EQ(reports, stopAt);
+    }
 }
 
 TEST(CsvExport, WritesOneQuotedLinePerRow)
@@ -173,8 +233,8 @@ TEST(CsvExport, ExportedGridsImportBackAsTheyWere)
         const QString path = dir.filePath(QStringLiteral("out.txt"));
         QString error;
         ASSERT_TRUE(CsvExport::write(path, grid, &error)) << error.toStdString();
-        const auto back = DelimitedImport::read(path, DelimitedImport::ascii(), &error);
-        ASSERT_TRUE(back) << error.toStdString();
+        const auto back = DelimitedImport::read(path);
+        ASSERT_TRUE(back) << back.failure().reason.toStdString();
         EXPECT_EQ(*back, grid) << dump(grid) << "\n" << dump(*back);
     }
 

@@ -5,7 +5,7 @@
 #include "files/LoadPlan.h"
 #include "tests/support/TestApp.h"
 #include "tools/PrimeTable.h"
-#include "tools/TableTools.h"
+#include "tools/ToolData.h"
 
 #include <QFile>
 
@@ -31,8 +31,8 @@ TEST(DocumentWithoutWindow, LoadsRunsAToolAndSavesWithoutTheConsoleWindow)
     ConsoleDocument& document = t.app.document();
 
     LoadAttempt attempt = readDatabaseLoad(in, document.matrix.cell(0, 0));
-    ASSERT_TRUE(std::holds_alternative<DocumentLoad>(attempt));
-    ASSERT_FALSE(commitLoad(document, std::get<DocumentLoad>(std::move(attempt)), in));
+    ASSERT_TRUE(attempt.ok());
+    ASSERT_FALSE(commitLoad(document, std::move(attempt).value(), in));
     EXPECT_EQ(document.matrix.cell(2, 0), "B2");
     EXPECT_EQ(document.recordList().names(), QStringList({"A1", "B2"}));
 
@@ -43,17 +43,18 @@ TEST(DocumentWithoutWindow, LoadsRunsAToolAndSavesWithoutTheConsoleWindow)
     EXPECT_EQ(document.history().undoText(), "Prime Numbers");
     EXPECT_TRUE(document.matrix.Changed());
 
-    QString error;
-    ASSERT_TRUE(saveDocument(document, out, SaveFormat::Database, &error)) << error.toStdString();
+    const Result<void> saved = saveDocument(document, out, SaveFormat::Database);
+    ASSERT_TRUE(saved.ok()) << saved.failure().reason.toStdString();
     EXPECT_FALSE(document.matrix.Changed());
-    QFile saved(out);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().contains("\"29\""));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\"29\""));
 
     // A load that cannot be read says why and leaves the document as it was.
     LoadAttempt missing = readDatabaseLoad(t.dir.path() + QStringLiteral("/none.txt"), "");
-    ASSERT_TRUE(std::holds_alternative<LoadError>(missing));
-    EXPECT_FALSE(std::get<LoadError>(missing).reason.isEmpty());
+    ASSERT_FALSE(missing.ok());
+    EXPECT_FALSE(missing.failure().cancelled);
+    EXPECT_TRUE(missing.failure().reason.contains(QStringLiteral("none.txt")));
     EXPECT_EQ(document.matrix.cell(0, 0), "11");
 
     EXPECT_FALSE(t.app.forms.isLoaded<Form1>());

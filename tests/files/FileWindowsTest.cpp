@@ -1,5 +1,6 @@
 #include "base/Matrix.h"
 #include "console/Form1.h"
+#include "files/DatabaseFile.h"
 #include "files/Loaders.h"
 #include "files/frmSaveFile.h"
 #include "startup/frmIntro.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -279,11 +281,12 @@ TEST_F(FileWindows, DelimitedImportSettingsAndFailure)
     EXPECT_EQ(fileCalls().back().file.filter, QStringLiteral("*.csv"));
     EXPECT_EQ(fileCalls().back().file.fileName, QStringLiteral("*.csv"));
 
-    // Cancel, and a line with 50 commas for "ASCII Text File": the message; the matrix stays.
-    QByteArray wide(50, ',');
-    writeLocal(path("wide.txt"), wide + "\n");
+    // Cancel in the file dialog, and a file whose grid could never fit in memory (100,000 items
+    // on its first line, 100,000 lines under it): the message, with the line in its details; the
+    // matrix stays.
+    writeLocal(path("huge.txt"), QByteArray(100000, ',') + QByteArray(100000, '\n'));
     for (std::optional<QString> answer :
-         {std::optional<QString>(), std::optional<QString>(path("wide.txt"))}) {
+         {std::optional<QString>(), std::optional<QString>(path("huge.txt"))}) {
         t.dialogs.clear();
         t.dialogs.answerFile(answer);
         t.dialogs.answerButton(Dialogs::Button::OK);
@@ -293,8 +296,91 @@ TEST_F(FileWindows, DelimitedImportSettingsAndFailure)
         EXPECT_EQ(msg.title, QStringLiteral("Ascii file error"));
         EXPECT_EQ(msg.icon, Dialogs::Icon::None);
         EXPECT_EQ(msg.buttons, Dialogs::Buttons::OK);
+        if (answer) {
+            EXPECT_TRUE(msg.details.contains(QStringLiteral("huge.txt: line "))) << msg.details.toStdString();
+            EXPECT_TRUE(msg.details.contains(QStringLiteral("memory"))) << msg.details.toStdString();
+        }
         EXPECT_EQ(m.Rows(), 2);
         EXPECT_FALSE(chooser()->findChild<QRadioButton*>(QStringLiteral("optASCIIIN"))->isChecked());
+    }
+}
+
+// Cancel in the progress window of a load or a save: the matrix and the file on disk stay as they
+// were, no temporary file is left, and nothing is reported.
+TEST_F(FileWindows, CancelledLoadsAndSavesChangeNothing)
+{
+    t.app.matrix().assign(priceTable());
+    t.app.matrix().setChanged(false);
+    const QString csv = path("many.csv");
+    const QString db = path("many.txt");
+    std::string lines;
+    TextTable many(30001, 4);
+    for (int r = 0; r <= 30000; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            many(r, c) =
+                "a cell text of some forty characters " + std::to_string(r) + "." + std::to_string(c);
+            lines += many(r, c) + ",";
+        }
+        lines += "\r\n";
+    }
+    writeLocal(csv, QByteArray::fromStdString(lines));
+    ASSERT_TRUE(DatabaseFile::write(db, many));
+
+    struct Load {
+        const char* option;
+        QString file;
+    };
+    for (const Load& load : {Load{"optASCIIIN", csv}, Load{"optdBaseIn", csv}, Load{"optFileSelect", db}}) {
+        for (int stopAt : {1, 3}) {
+            t.dialogs.clear();
+            t.dialogs.answerFile(load.file);
+            t.dialogs.cancelProgressAtReport(stopAt);
+            choose(load.option);
+            SCOPED_TRACE(std::string(load.option) + " stopped at report " + std::to_string(stopAt));
+            ASSERT_EQ(t.dialogs.progressWindows().size(), 1u);
+            EXPECT_TRUE(t.dialogs.progressWindows()[0].cancelled);
+            EXPECT_EQ(t.dialogs.progressWindows()[0].text,
+                      QStringLiteral("Reading %1 ...").arg(QFileInfo(load.file).fileName()));
+            EXPECT_TRUE(t.dialogs.messages().empty());
+            EXPECT_EQ(t.app.matrix().table(), priceTable());
+            EXPECT_FALSE(t.app.matrix().Changed());
+            EXPECT_FALSE(t.app.document().state.Loading);
+            EXPECT_FALSE(t.busy.busy());
+            EXPECT_TRUE(chooser()->isVisible());
+            EXPECT_FALSE(chooser()->findChild<QRadioButton*>(QString::fromLatin1(load.option))->isChecked());
+        }
+    }
+
+    // The same file, not cancelled, loads (so the reports above came from a real load).
+    t.dialogs.clear();
+    t.dialogs.answerFile(csv);
+    choose("optdBaseIn");
+    ASSERT_EQ(t.app.matrix().Rows(), 30001);
+    t.app.matrix().setCell(1, 1, "edited");
+
+    const QString target = path("kept.txt");
+    for (const char* option : {"optMBText", "optSaveText"}) {
+        // At the first report, while the lines are put together, and at the eighth, after the
+        // first megabytes went into the temporary file.
+        for (int stopAt : {1, 8}) {
+            SCOPED_TRACE(std::string(option) + " stopped at report " + std::to_string(stopAt));
+            writeLocal(target, "old contents");
+            t.dialogs.clear();
+            t.dialogs.answerFile(target);
+            t.dialogs.cancelProgressAtReport(stopAt);
+            clickSave(option);
+            ASSERT_EQ(t.dialogs.progressWindows().size(), 1u);
+            EXPECT_TRUE(t.dialogs.progressWindows()[0].cancelled);
+            EXPECT_EQ(t.dialogs.progressWindows()[0].text, QStringLiteral("Writing kept.txt ..."));
+            EXPECT_TRUE(t.dialogs.messages().empty());
+            EXPECT_EQ(readLocal(target), QByteArray("old contents"));
+            EXPECT_EQ(QDir(t.dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("kept.txt")});
+            EXPECT_TRUE(t.app.matrix().Changed());
+            EXPECT_TRUE(t.app.forms.isLoaded<frmSaveFile>());
+            EXPECT_TRUE(t.app.forms.get<Form1>()->isVisible());
+            EXPECT_FALSE(t.busy.busy());
+        }
     }
 }
 

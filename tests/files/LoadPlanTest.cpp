@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -232,9 +237,8 @@ TEST(LoadPlan, EachLoadLeavesItsCountsCopyAndNamesInTheWorkingState)
             load = std::move(*loaded);
             EXPECT_EQ(load.grid(0, 0), "corner");
         } else if (c.source == Source::Delimited) {
-            std::string error;
-            auto table = DelimitedImport::parse(c.text, DelimitedImport::ascii(), &error);
-            ASSERT_TRUE(table) << error;
+            auto table = DelimitedImport::parse(c.text);
+            ASSERT_TRUE(table) << table.failure().reason.toStdString();
             load = prepareDelimitedLoad(*table, 1, 1);
         } else {
             load = prepareAccessLoad(c.table);
@@ -293,6 +297,95 @@ TEST(LoadPlan, ADatabaseLoadSharesItsCellsAndStartsAFreshHistory)
     EXPECT_EQ(document.state.RecordIds[1], "A1");
     EXPECT_EQ(document.recordList().names(), QStringList({"A1", "B2"}));
     EXPECT_TRUE(document.state.LoadedMatrix.sharesStorageWith(document.matrix.table()));
+}
+
+// A progress that counts the reports and asks to stop at the given one (0: never).
+Progress stopAt(int report, int* seen)
+{
+    return Progress([report, seen](double) { return ++*seen != report; });
+}
+
+// Stopping a save at any of its reports, while the lines are put together or while they are
+// written, leaves the old file whole, no temporary file beside it and the matrix unsaved.
+TEST(LoadPlan, StoppedSavesLeaveTheFileAndTheDocumentAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ConsoleDocument document;
+    TextTable grid(12001, 5);
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            grid(r, c) = "some text of row " + std::to_string(r) + " and column " + std::to_string(c) +
+                         std::string(60, '.');
+    document.matrix.assign(grid);
+    ASSERT_TRUE(document.matrix.Changed());
+    const QString target = dir.filePath(QStringLiteral("kept.txt"));
+
+    for (SaveFormat format : {SaveFormat::Database, SaveFormat::CommaSeparated}) {
+        const QString other = dir.filePath(QStringLiteral("counted.txt"));
+        int reports = 0;
+        ASSERT_TRUE(saveDocument(document, other, format, stopAt(0, &reports)).ok());
+        ASSERT_GE(reports, 4); // some while formatting (every 4096 rows), some while writing
+        document.matrix.setCell(1, 1, "changed after saving as format " + std::to_string(int(format)));
+        ASSERT_TRUE(document.matrix.Changed());
+
+        for (int stop = 1; stop <= reports; ++stop) {
+            SCOPED_TRACE("format " + std::to_string(int(format)) + ", stopped at report " +
+                         std::to_string(stop));
+            writeBytes(target, "old contents");
+            int seen = 0;
+            const Result<void> saved = saveDocument(document, target, format, stopAt(stop, &seen));
+            ASSERT_FALSE(saved.ok());
+            EXPECT_TRUE(saved.failure().cancelled);
+            EXPECT_EQ(seen, stop);
+            EXPECT_EQ(readBytes(target), QByteArray("old contents"));
+            EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("kept.txt")});
+            EXPECT_TRUE(document.matrix.Changed());
+        }
+    }
+}
+
+// Stopping a load gives a cancelled failure and nothing to commit; the same load not stopped
+// reads the whole file.
+TEST(LoadPlan, StoppedLoadsGiveNothingToCommit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TextTable grid(40001, 4);
+    std::string csv;
+    for (int r = 0; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            grid(r, c) = "value " + std::to_string(r) + "/" + std::to_string(c) + std::string(20, '-');
+            csv += grid(r, c) + ",";
+        }
+        csv += "\r\n";
+    }
+    const QString db = dir.filePath(QStringLiteral("db.txt"));
+    const QString delimited = dir.filePath(QStringLiteral("in.csv"));
+    ASSERT_TRUE(DatabaseFile::write(db, grid));
+    writeBytes(delimited, QByteArray::fromStdString(csv));
+
+    using Read = std::function<LoadAttempt(const Progress&)>;
+    const std::vector<std::pair<const char*, Read>> reads = {
+        {"database file", [&](const Progress& p) { return readDatabaseLoad(db, "", p); }},
+        {"delimited", [&](const Progress& p) { return readDelimitedLoad(delimited, 1, 1, p); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        int reports = 0;
+        const LoadAttempt whole = read(stopAt(0, &reports));
+        ASSERT_TRUE(whole.ok()) << whole.failure().reason.toStdString();
+        EXPECT_EQ(whole->grid.rows(), 40001);
+        ASSERT_GE(reports, 2);
+        for (int stop : {1, reports}) {
+            int seen = 0;
+            const LoadAttempt stopped = read(stopAt(stop, &seen));
+            ASSERT_FALSE(stopped.ok()) << stop;
+            EXPECT_TRUE(stopped.failure().cancelled) << stop;
+            EXPECT_EQ(seen, stop);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The comma-delimited import on any bytes, under both option's limits: no crash, no hang; a
-// table it gives stays within the limits.
+// The comma-delimited import on any bytes, with a small cell bound: no crash, no hang; a table it
+// gives stays within the bound, and a refusal says why.
 #include "base/TextFile.h"
 #include "files/DelimitedImport.h"
 
@@ -12,13 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace tabrix;
     const std::string text =
         TextFile::decodeCopy(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (const DelimitedImport::Settings& limits : {DelimitedImport::ascii(), DelimitedImport::excelCsv()}) {
-        std::string error;
-        const std::optional<TextTable> table = DelimitedImport::parse(text, limits, &error);
-        if (table && (table->rows() > limits.parseRows || table->cols() > limits.parseCols))
-            __builtin_trap();
-        if (!table && error.empty())
-            __builtin_trap();
-    }
+    DelimitedImport::Settings settings;
+    settings.maxCells = 100000;
+    const Result<TextTable> table = DelimitedImport::parse(text, settings);
+    if (table &&
+        static_cast<std::size_t>(table->rows()) * static_cast<std::size_t>(table->cols()) > settings.maxCells)
+        __builtin_trap();
+    if (!table && (table.failure().reason.isEmpty() || table.failure().cancelled))
+        __builtin_trap();
     return 0;
 }

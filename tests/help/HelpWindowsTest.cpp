@@ -85,9 +85,10 @@ TEST_F(HelpWindows, HelpWindowAsDesigned)
     const auto topics = tabrix::HelpTopics::all();
     ASSERT_EQ(list->count(), static_cast<int>(topics.size()));
     EXPECT_EQ(list->item(0)->text(), "About");
-    EXPECT_EQ(list->item(20)->text(), "Matk(Remove)");
-    EXPECT_EQ(list->item(36)->text(), "Undo and Redo");
-    EXPECT_EQ(list->item(38)->text(), "VBA");
+    EXPECT_EQ(list->item(22)->text(), "Matk(Remove)");
+    EXPECT_EQ(list->item(38)->text(), "Spreadsheet and Statistics Files");
+    EXPECT_EQ(list->item(39)->text(), "Undo and Redo");
+    EXPECT_EQ(list->item(41)->text(), "VBA");
 
     QTest::mouseClick(child<QPushButton>(w, "cdmHelp"), Qt::LeftButton);
     EXPECT_TRUE(list->isVisible());
@@ -106,7 +107,7 @@ TEST_F(HelpWindows, ButtonsAndTopicsShowTheirTexts)
     const Case cases[] = {
         {"Getting_Started", "cmdGettingStarted", -1, "GetStart.txt", "Getting Started with Tabrix", false},
         {"Editing the Database", "cmdEdit", -1, "Edit.txt", "Tabrix Help", false},
-        {"topic Restore Initial Matrix", nullptr, 23, "RInitial.txt", "Tabrix Help", true},
+        {"topic Restore Initial Matrix", nullptr, 25, "RInitial.txt", "Tabrix Help", true},
         {"topic Column(Add Right}", nullptr, 6, "ColAddR.txt", "Tabrix Help", true},
     };
     for (const Case& c : cases) {

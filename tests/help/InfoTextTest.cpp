@@ -70,10 +70,10 @@ TEST(InfoText, FitsCountsLinesAndTheLongestLine)
             << c.text.toStdString() << " in " << c.lines << " x " << c.columns;
 }
 
-TEST(HelpTopics, ThirtyNineTopicsInCaseBlindOrderEachWithItsOwnFile)
+TEST(HelpTopics, FortyTwoTopicsInCaseBlindOrderEachWithItsOwnFile)
 {
     const auto topics = HelpTopics::all();
-    ASSERT_EQ(topics.size(), 39u);
+    ASSERT_EQ(topics.size(), 42u);
     QCollator order;
     order.setCaseSensitivity(Qt::CaseInsensitive);
     QSet<QString> files;
@@ -84,10 +84,11 @@ TEST(HelpTopics, ThirtyNineTopicsInCaseBlindOrderEachWithItsOwnFile)
                 << topics[i - 1].topic << " / " << topics[i].topic;
         }
     }
-    EXPECT_EQ(files.size(), 39);
+    EXPECT_EQ(files.size(), 42);
     EXPECT_EQ(HelpTopics::pathOf("Matk(Remove)"), "\\vorn\\text\\markremo.txt");
     EXPECT_EQ(HelpTopics::pathOf("Column(Add Right}"), "\\vorn\\text\\ColAddR.txt");
     EXPECT_EQ(HelpTopics::pathOf("Getting Started"), "\\vorn\\text\\GetStart.txt");
+    EXPECT_EQ(HelpTopics::pathOf("Spreadsheet and Statistics Files"), "\\vorn\\text\\TableFil.txt");
     EXPECT_TRUE(HelpTopics::pathOf("Column(Add Right)").isEmpty());
 }
 

@@ -17,7 +17,7 @@ contents=$(dpkg-deb -c "$deb")
 echo "$contents"
 for entry in "-rwxr-xr-x ./usr/bin/tabrix" "-rwxr-xr-x ./usr/bin/tabrix-install" \
   "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-mdb-reader" "-rwxr-xr-x ./usr/libexec/tabrix/tabrix-xlsx-writer" \
-  "-rw-r--r-- ./usr/share/applications/tabrix.desktop" \
+  "-rw-r--r-- ./usr/share/applications/tabrix.desktop" "-rw-r--r-- ./usr/share/mime/packages/tabrix.xml" \
   "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/tabrix.svg" \
   "-rw-r--r-- ./usr/share/doc/tabrix/copyright" "-rw-r--r-- ./usr/share/doc/tabrix/changelog.Debian.gz"; do
   mode=${entry%% *} path=${entry#* }
@@ -25,9 +25,16 @@ for entry in "-rwxr-xr-x ./usr/bin/tabrix" "-rwxr-xr-x ./usr/bin/tabrix-install"
 done
 
 desktop=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/applications/tabrix.desktop)
-for line in "Type=Application" "Exec=tabrix" "Icon=tabrix" "Categories=Office;Database;"; do
+for line in "Type=Application" "Exec=tabrix %f" "Icon=tabrix" "Categories=Office;Database;"; do
   grep -qxF "$line" <<<"$desktop" || fail "the desktop entry lacks $line"
 done
+# "Open With" offers Tabrix for every kind of file it opens by name.
+mime=$(sed -n 's/^MimeType=//p' <<<"$desktop")
+for type in text/plain text/csv application/vnd.openxmlformats-officedocument.spreadsheetml.sheet \
+  application/vnd.oasis.opendocument.spreadsheet application/x-spss-sav application/x-stata-dta; do
+  grep -qF ";$type;" <<<";$mime" || fail "the desktop entry does not declare $type: $mime"
+done
+
 # Read the whole icon first: grep -q stops early, and under pipefail tar's broken pipe fails the check.
 icon=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/icons/hicolor/scalable/apps/tabrix.svg)
 grep -q '<svg' <<<"$icon" || fail "the icon is not an SVG picture"

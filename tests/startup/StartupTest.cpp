@@ -511,8 +511,10 @@ TEST_F(Startup, ChooserAsDesigned)
           Control{"optASCIIIN", "ASCII Text File", "Input from C:\\VORN\\Test\\*.txt ASCII data", true},
           Control{"optAccessIn", "MS Access MDB File",
                   "DatabaseName=C:\\VORN|TEST\\NWIND.MDB,RecordSource=Customers", true},
-          Control{"optdBaseIn", "EXCEL-csv", "", true}, Control{"optLotusIn", "Lotus", "", false},
-          Control{"optParadoxIn", "Paradox", "", false}}) {
+          Control{"optdBaseIn", "EXCEL-csv", "", true},
+          Control{"optTableIn", "Spreadsheet or Statistics File",
+                  "Excel (.xlsx), OpenDocument (.ods), SPSS (.sav) or Stata (.dta) file", true},
+          Control{"optLotusIn", "Lotus", "", false}, Control{"optParadoxIn", "Paradox", "", false}}) {
         auto* option = child<QRadioButton>(chooser, c.name);
         EXPECT_EQ(option->text(), c.text);
         EXPECT_EQ(option->toolTip(), c.toolTip);
@@ -524,7 +526,7 @@ TEST_F(Startup, ChooserAsDesigned)
     QStringList frames;
     for (QGroupBox* g : chooser->findChildren<QGroupBox*>())
         frames << g->title();
-    EXPECT_EQ(frames, (QStringList{"Input source", "Optional Input Formats"}));
+    EXPECT_EQ(frames, (QStringList{"Input source", "Optional Input Formats", "Recent Files"}));
     EXPECT_EQ(child<QLabel>(chooser, "lblNorvane")->text(), "Norvane Data Systems");
     QStringList texts;
     for (QLabel* l : chooser->findChildren<QLabel*>())

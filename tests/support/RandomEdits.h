@@ -10,7 +10,7 @@
 #include "console/StructureOps.h"
 #include "core/ConsoleDocument.h"
 #include "tools/PrimeTable.h"
-#include "tools/TableTools.h"
+#include "tools/ToolData.h"
 
 #include <algorithm>
 #include <functional>

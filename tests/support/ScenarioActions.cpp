@@ -102,7 +102,8 @@ void answerCmd(Ctx& ctx, const Args& a)
     const auto needs = [&](std::size_t n) {
         if (a.size() != n)
             throw ScenarioFailure("usage: answer input \"TEXT\" | input-cancel | button NAME | file PATH | "
-                                  "file-cancel | printer | printer-cancel | default");
+                                  "file-cancel | printer | printer-cancel | choice N | choice-cancel | "
+                                  "default");
     };
     if (kind == "input") {
         needs(2);
@@ -123,6 +124,12 @@ void answerCmd(Ctx& ctx, const Args& a)
         // From here on, a message box without a queued answer takes its first button.
         needs(1);
         ctx.env.dialogs.setDefaultButtons(true);
+    } else if (kind == "choice") {
+        needs(2);
+        ctx.env.dialogs.answerChoiceAt(a.integer(1, "the entry"));
+    } else if (kind == "choice-cancel") {
+        needs(1);
+        ctx.env.dialogs.answerChoice(std::nullopt);
     } else if (kind == "printer" || kind == "printer-cancel") {
         needs(1);
         ctx.env.dialogs.answerPrinterSetup(kind == "printer");
@@ -311,8 +318,8 @@ ScenarioTable scenarioActions()
         {"clock", {"clock \"yyyy-MM-dd HH:mm:ss\"", 1, 1, clockCmd}},
         {"random", {"random V...", 1, many, randomCmd}},
         {"answer",
-         {"answer input \"TEXT\" | input-cancel | button NAME | file PATH | file-cancel | printer | "
-          "printer-cancel | default",
+         {"answer input \"TEXT\" | input-cancel | button NAME | file PATH | file-cancel | choice N | "
+          "choice-cancel | printer | printer-cancel | default",
           1, 2, answerCmd}},
         {"click", {"click FORM.CONTROL", 1, 1, clickCmd}},
         {"set", {"set FORM.CONTROL \"TEXT\"", 2, 2, setCmd}},

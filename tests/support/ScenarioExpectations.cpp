@@ -4,6 +4,7 @@
 #include "core/MatrixModel.h"
 #include "core/WorkingState.h"
 #include "tests/support/ScenarioContext.h"
+#include "tools/ResultTableModel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace tabrix {
 
@@ -152,14 +154,33 @@ QModelIndex gridIndex(QAbstractItemView* view, const std::string& target, int r,
     return index;
 }
 
+// A result grid over a run's vectors is addressed as a grid over a Matrix is: its headings are
+// row 0 and its model's rows are rows 1 on. Gives the heading's text for row 0.
+std::optional<QString> headedText(QAbstractItemView* view, const std::string& target, int& r, int c)
+{
+    if (!qobject_cast<ResultTableModel*>(view->model()))
+        return std::nullopt;
+    if (r == 0) {
+        if (c < 0 || c >= view->model()->columnCount())
+            throw ScenarioFailure(target + " has no column " + std::to_string(c));
+        return view->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    --r;
+    return std::nullopt;
+}
+
 void gridExp(Ctx& ctx, const Args& a)
 {
     QAbstractItemView* view = itemView(ctx, a.text(0));
-    const int r = a.integer(1, "the row"), c = a.integer(2, "the column");
+    int r = a.integer(1, "the row");
+    const int c = a.integer(2, "the column");
+    const std::string where = a.text(0) + " cell " + cellName(r, c);
+    if (const std::optional<QString> heading = headedText(view, a.text(0), r, c))
+        return same(where, a.text(3), heading->toStdString());
     const Matrix* m = nullptr;
     const QModelIndex index = gridIndex(view, a.text(0), r, c, &m);
     const std::string actual = m ? m->cell(r, c) : index.data(Qt::DisplayRole).toString().toStdString();
-    same(a.text(0) + " cell " + cellName(r, c), a.text(3), actual);
+    same(where, a.text(3), actual);
 }
 
 // The whole text matches the regular expression (for drawn numbers and passwords).
@@ -184,11 +205,15 @@ void cellmatchExp(Ctx& ctx, const Args& a)
 void gridmatchExp(Ctx& ctx, const Args& a)
 {
     QAbstractItemView* view = itemView(ctx, a.text(0));
-    const int r = a.integer(1, "the row"), c = a.integer(2, "the column");
+    int r = a.integer(1, "the row");
+    const int c = a.integer(2, "the column");
+    const std::string where = a.text(0) + " cell " + cellName(r, c);
+    if (const std::optional<QString> heading = headedText(view, a.text(0), r, c))
+        return matches(where, a.qtext(3), *heading);
     const Matrix* m = nullptr;
     const QModelIndex index = gridIndex(view, a.text(0), r, c, &m);
     const QString actual = m ? QString::fromStdString(m->cell(r, c)) : index.data(Qt::DisplayRole).toString();
-    matches(a.text(0) + " cell " + cellName(r, c), a.qtext(3), actual);
+    matches(where, a.qtext(3), actual);
 }
 
 void gridcolorExp(Ctx& ctx, const Args& a)

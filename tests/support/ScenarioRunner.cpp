@@ -129,7 +129,7 @@ Outcome runCommand(ScenarioContext& ctx, const ScenarioCommand& cmd, int stuckMs
 ScenarioRunner::ScenarioRunner(std::ostream& out, StartProcedure start) : out_(out), start_(std::move(start))
 {
     if (!start_)
-        start_ = runStartProcedure;
+        start_ = [](App& app) { runStartProcedure(app); };
 }
 
 ScenarioResult ScenarioRunner::runFile(const QString& path)

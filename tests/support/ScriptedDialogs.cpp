@@ -26,18 +26,21 @@ ScriptedDialogs::Call ScriptedDialogs::takeCall()
 
 bool ScriptedDialogs::queuesEmpty() const
 {
-    return buttons_.empty() && inputs_.empty() && files_.empty() && fonts_.empty() && colors_.empty() &&
-           printerSetups_.empty();
+    return buttons_.empty() && inputs_.empty() && choices_.empty() && files_.empty() && fonts_.empty() &&
+           colors_.empty() && printerSetups_.empty();
 }
 
 void ScriptedDialogs::clear()
 {
     buttons_.clear();
     inputs_.clear();
+    choices_.clear();
     files_.clear();
     fonts_.clear();
     colors_.clear();
     printerSetups_.clear();
+    cancelAt_.clear();
+    progress_ = std::make_shared<std::vector<ProgressRecord>>();
     calls_.clear();
     messages_.clear();
     taken_ = 0;
@@ -87,6 +90,29 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
         throw NoAnswer("no answer queued for the input box \"" + prompt.toStdString() + "\"");
     auto answer = inputs_.front();
     inputs_.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::choose(const QString& prompt, const QString& title,
+                                               const QStringList& items)
+{
+    Call call{Kind::Choose, prompt, title, Icon::None, Buttons::OK, {}, false, {}, {}};
+    call.items = items;
+    calls_.push_back(call);
+    if (choices_.empty())
+        throw NoAnswer("no answer queued for the list \"" + prompt.toStdString() + "\"");
+    const Choice choice = choices_.front();
+    choices_.pop_front();
+    if (choice.position >= 0) {
+        if (choice.position >= items.size())
+            throw NoAnswer("the list \"" + prompt.toStdString() + "\" has no entry " +
+                           std::to_string(choice.position));
+        return items[choice.position];
+    }
+    const std::optional<QString> answer = choice.item;
+    if (answer && !items.contains(*answer))
+        throw NoAnswer("the queued choice \"" + answer->toStdString() + "\" is not in the list \"" +
+                       prompt.toStdString() + "\"");
     return answer;
 }
 
@@ -143,6 +169,30 @@ bool ScriptedDialogs::choosePrinter(const QString& title)
     const bool confirmed = printerSetups_.front();
     printerSetups_.pop_front();
     return confirmed;
+}
+
+std::unique_ptr<Dialogs::ProgressWindow> ScriptedDialogs::progressWindow(const QString& text,
+                                                                         const QString& title)
+{
+    progress_->push_back(ProgressRecord{text, title, 0, 0, false});
+    const std::size_t index = progress_->size() - 1;
+    int cancelAt = 0;
+    if (!cancelAt_.empty()) {
+        cancelAt = cancelAt_.front();
+        cancelAt_.pop_front();
+    }
+    std::weak_ptr<std::vector<ProgressRecord>> records = progress_;
+    return std::make_unique<ProgressWindow>(Progress([records, index, cancelAt](double fraction) {
+        const auto list = records.lock();
+        if (!list)
+            return true;
+        ProgressRecord& r = (*list)[index];
+        ++r.reports;
+        r.lastFraction = fraction;
+        if (cancelAt > 0 && r.reports >= cancelAt)
+            r.cancelled = true;
+        return !r.cancelled;
+    }));
 }
 
 } // namespace tabrix

@@ -67,8 +67,11 @@ TEST_F(ToolWindows, SummaryStatisticsOfAClickedField)
     auto* w = open<frmSumStat>("Save10");
     ASSERT_EQ(control<QListWidget>(w, "lstFields")->count(), 3);
 
+    // Reading a field leaves the console's current cell where the launch put it.
+    const std::pair<int, int> current{t.app.matrix().Row(), t.app.matrix().Col()};
     clickField(w, 0);
     EXPECT_EQ(text(w, "Label1"), "Score");
+    EXPECT_EQ((std::pair<int, int>{t.app.matrix().Row(), t.app.matrix().Col()}), current);
     const std::pair<const char*, const char*> expected[] = {
         {"Label20", "8"},     {"Label21", "5.000"}, {"Label22", "4.603"},  {"Label23", "4.202"},
         {"Label24", "4.5"},   {"Label25", "4.571"}, {"Label26", "2.138"},  {"Label27", "1.442"},

@@ -3,6 +3,7 @@
 #include "files/formats/StatFile.h"
 #include "files/formats/XlsxImport.h"
 #include "tests/files/FileTestSupport.h"
+#include "tests/files/formats/StatFixture.h"
 #include "tests/files/formats/ZipFixture.h"
 
 #include <QDir>
@@ -134,46 +135,19 @@ TEST(StatFile, VariableNamesFollowEachFormatsRules)
     for (const Case& c : cases)
         EXPECT_EQ(StatFile::variableName(c.field, 3, c.format), c.name) << c.field;
     EXPECT_EQ(StatFile::variableName(std::string(80, 'a'), 0, Format::Dta).size(), 32u);
-    // Names that clash after the change are told apart, and still read back as the fields.
+    // Names that clash after the change are told apart, and still read back as the fields; fields
+    // without a name (the corner too) read back without one, whatever name they were given.
     QTemporaryDir dir;
-    const TextTable table = tableOf({{"a b", "a_b", "a-b"}, {"1", "2", "3"}});
-    const QString path = pathIn(dir, "clash.sav");
-    ASSERT_FALSE(TableFile::write(table, path));
-    const auto read = TableFile::read(path);
-    ASSERT_TRUE(read.ok()) << read.error.reason;
-    EXPECT_EQ(dump(*read.table), dump(table));
-}
-
-// A data file with a value-labelled variable and a user-missing code, as a statistics program
-// writes it.
-std::string labelledSav()
-{
-    std::string bytes;
-    readstat_writer_t* writer = readstat_writer_init();
-    readstat_set_data_writer(writer, [](const void* data, size_t len, void* ctx) -> ssize_t {
-        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), len);
-        return static_cast<ssize_t>(len);
-    });
-    readstat_label_set_t* labels = readstat_add_label_set(writer, READSTAT_TYPE_DOUBLE, "yesno");
-    readstat_label_double_value(labels, 1, "Yes");
-    readstat_label_double_value(labels, 2, "No");
-    readstat_variable_t* id = readstat_add_variable(writer, "id", READSTAT_TYPE_STRING, 4);
-    readstat_variable_t* answer = readstat_add_variable(writer, "answer", READSTAT_TYPE_DOUBLE, 0);
-    readstat_variable_set_label(answer, "Do you agree?");
-    readstat_variable_set_label_set(answer, labels);
-    readstat_variable_add_missing_double_value(answer, 99);
-    readstat_begin_writing_sav(writer, &bytes, 4);
-    const double answers[] = {1, 2, 99, 3};
-    for (int r = 0; r < 4; ++r) {
-        readstat_begin_row(writer);
-        readstat_insert_string_value(writer, id, ("r" + std::to_string(r + 1)).c_str());
-        readstat_insert_double_value(writer, answer, answers[r]);
-        readstat_end_row(writer);
+    const TextTable table =
+        tableOf({{"", "a b", "a_b", "a-b", "(no name)", "V7", ""}, {"1", "2", "3", "4", "5", "6", "7"}});
+    for (const char* name : {"clash.sav", "clash.dta"}) {
+        SCOPED_TRACE(name);
+        const QString path = pathIn(dir, name);
+        ASSERT_FALSE(TableFile::write(table, path));
+        const auto read = TableFile::read(path);
+        ASSERT_TRUE(read.ok()) << read.error.reason;
+        EXPECT_EQ(dump(*read.table), dump(table));
     }
-    readstat_insert_missing_value(writer, answer);
-    readstat_end_writing(writer);
-    readstat_writer_free(writer);
-    return bytes;
 }
 
 TEST(StatFile, ValueLabelsAsTextOrCodeAndMissingValuesEmpty)
@@ -182,6 +156,7 @@ TEST(StatFile, ValueLabelsAsTextOrCodeAndMissingValuesEmpty)
     TableFile::ReadOptions options;
     const auto asText = TableFile::readBytes(bytes, Format::Sav, options);
     ASSERT_TRUE(asText.ok()) << asText.error.reason;
+    EXPECT_TRUE(asText.valueLabels);
     // The variable's label is no name made from it, so the name stays the field name.
     EXPECT_EQ(dump(*asText.table),
               dump(tableOf({{"id", "answer"}, {"r1", "Yes"}, {"r2", "No"}, {"r3", ""}, {"r4", "3"}})));
@@ -190,6 +165,45 @@ TEST(StatFile, ValueLabelsAsTextOrCodeAndMissingValuesEmpty)
     ASSERT_TRUE(asCode.ok());
     EXPECT_EQ(dump(*asCode.table),
               dump(tableOf({{"id", "answer"}, {"r1", "1"}, {"r2", "2"}, {"r3", ""}, {"r4", "3"}})));
+}
+
+// Dates and times read as ISO text from each format's own epoch; other numbers, and numbers no
+// calendar date could be, stay numbers.
+TEST(StatFile, DatesReadAsIsoText)
+{
+    constexpr double day = 86400;
+    // 2024-01-31 is day 19753 after 1970-01-01; SPSS counts from 1582-10-14 (day -141428), Stata
+    // from 1960-01-01 (day -3653).
+    const double spss = (19753 + 141428) * day;
+    const double stata = 19753 + 3653;
+    const std::string sav = datedFile(Format::Sav, {
+                                                       {"DATE11", {spss, 0, (-25508 + 141428) * day, 1e300}},
+                                                       {"DATETIME23.3", {spss + 47100.25, spss, 0, 1}},
+                                                       {"F8.2", {spss, 1, 2, 3}},
+                                                   });
+    const std::string dta =
+        datedFile(Format::Dta, {
+                                   {"%td", {stata, 0, -25508 + 3653, 1e12}},
+                                   {"%tc", {(stata * day + 47100.25) * 1000, stata * day * 1000, 0, 1}},
+                                   {"%9.0g", {stata, 1, 2, 3}},
+                               });
+    const TextTable savExpected = tableOf({{"v0", "v1", "v2"},
+                                           {"2024-01-31", "2024-01-31 13:05:00.250", "13926038400"},
+                                           {"1582-10-14", "2024-01-31 00:00:00", "1"},
+                                           {"1900-03-01", "1582-10-14 00:00:00", "2"},
+                                           {"1e+300", "1582-10-14 00:00:01", "3"}});
+    const TextTable dtaExpected = tableOf({{"v0", "v1", "v2"},
+                                           {"2024-01-31", "2024-01-31 13:05:00.250", "23406"},
+                                           {"1960-01-01", "2024-01-31 00:00:00", "1"},
+                                           {"1900-03-01", "1960-01-01 00:00:00", "2"},
+                                           {"1000000000000", "1960-01-01 00:00:00.001", "3"}});
+    for (const auto& [bytes, format, expected] :
+         {std::tuple{sav, Format::Sav, savExpected}, std::tuple{dta, Format::Dta, dtaExpected}}) {
+        const auto read = TableFile::readBytes(bytes, format);
+        ASSERT_TRUE(read.ok()) << read.error.reason;
+        EXPECT_FALSE(read.valueLabels);
+        EXPECT_EQ(dump(*read.table), dump(expected));
+    }
 }
 
 TEST(StatFile, RefusesBrokenAndOverclaimingFiles)

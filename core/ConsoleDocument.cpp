@@ -21,7 +21,11 @@ struct Surroundings {
     }
     void restore(ConsoleState& s, Matrix& m) const
     {
+        // A right click that asked for a mark is the user's request of the moment, not part of
+        // the history: a step taken back or again leaves it as it is.
+        const bool requested = s.MarkRequest;
         static_cast<MarkState&>(s) = mark;
+        s.MarkRequest = requested;
         m.setFixedRows(fixedRows);
         m.setFixedCols(fixedCols);
         m.setCurrent(std::clamp(row, 0, m.Rows() - 1), std::clamp(col, 0, m.Cols() - 1));

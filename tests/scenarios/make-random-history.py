@@ -179,9 +179,13 @@ class Run:
             self.emit(f"drag {rect[0]} {rect[1]} {rect[2]} {rect[3]}")
             self.step(s.but(sel_shown=True, sel_held=True, sel_rect=rect))
             self.emit('expect state SelShown "True"')
-        elif s.sel_shown:
+        elif s.sel_shown and s.sel_rect[2] < s.rows and s.sel_rect[3] < s.cols:
             name = "optCopySel" if self.rng.random() < 0.5 else "optCutSel"
             self.option(name, sel_shown=False)
+        elif s.sel_shown:
+            # A selection that lost its last record or field to a delete is not copied (nothing
+            # happens, so no step): it is taken away.
+            self.option("optUnsel", sel_shown=False, sel_held=False)
         elif self.rng.random() < 0.6:
             # Paste at a mark on a new text, so the first cell written changes.
             r, c = self.cell(avoid=self.now.mark)
@@ -250,6 +254,9 @@ def main():
         "click frmStartup.cmdImmediate",
         "expect visible Form1",
         f"expect size {START_ROWS} {START_COLS}",
+        "# Character entry, where the first key typed into a cell just entered replaces its text.",
+        "click Form1.cmdASCII",
+        'expect state AnsiKeys "False"',
         "# Reports (no mark, a paste beyond the grid) take their first button.",
         "answer default",
         "record",

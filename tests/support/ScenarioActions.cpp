@@ -102,7 +102,8 @@ void answerCmd(Ctx& ctx, const Args& a)
     const auto needs = [&](std::size_t n) {
         if (a.size() != n)
             throw ScenarioFailure("usage: answer input \"TEXT\" | input-cancel | button NAME | file PATH | "
-                                  "file-cancel | printer | printer-cancel | choice N | choice-cancel");
+                                  "file-cancel | printer | printer-cancel | choice N | choice-cancel | "
+                                  "default");
     };
     if (kind == "input") {
         needs(2);
@@ -119,6 +120,10 @@ void answerCmd(Ctx& ctx, const Args& a)
     } else if (kind == "file-cancel") {
         needs(1);
         ctx.env.dialogs.answerFile(std::nullopt);
+    } else if (kind == "default") {
+        // From here on, a message box without a queued answer takes its first button.
+        needs(1);
+        ctx.env.dialogs.setDefaultButtons(true);
     } else if (kind == "choice") {
         needs(2);
         ctx.env.dialogs.answerChoiceAt(a.integer(1, "the entry"));
@@ -314,8 +319,7 @@ ScenarioTable scenarioActions()
         {"random", {"random V...", 1, many, randomCmd}},
         {"answer",
          {"answer input \"TEXT\" | input-cancel | button NAME | file PATH | file-cancel | choice N | "
-          "choice-cancel | printer | "
-          "printer-cancel",
+          "choice-cancel | printer | printer-cancel | default",
           1, 2, answerCmd}},
         {"click", {"click FORM.CONTROL", 1, 1, clickCmd}},
         {"set", {"set FORM.CONTROL \"TEXT\"", 2, 2, setCmd}},

@@ -1,5 +1,6 @@
 // The expectations: each throws ScenarioFailure with what it found when it does not hold.
 #include "console/Form1.h"
+#include "core/ConsoleDocument.h"
 #include "core/MatrixModel.h"
 #include "core/WorkingState.h"
 #include "tests/support/ScenarioContext.h"
@@ -596,6 +597,26 @@ void stateExp(Ctx& ctx, const Args& a)
     same(a.text(0), a.text(1), *value);
 }
 
+// The document is as "record" found it at this point of its history.
+void recordedExp(Ctx& ctx, const Args&)
+{
+    ctx.console(false);
+    const ConsoleDocument& document = ctx.env.app.document();
+    const std::size_t at = document.history().index();
+    const auto kept = ctx.recorded.find(at);
+    if (kept == ctx.recorded.end())
+        throw ScenarioFailure("nothing was recorded with " + std::to_string(at) + " steps to take back");
+    const std::vector<std::string> now = documentLines(document);
+    const std::vector<std::string>& then = kept->second;
+    for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
+        const std::string want = i < then.size() ? then[i] : "(nothing)";
+        const std::string got = i < now.size() ? now[i] : "(nothing)";
+        if (want != got)
+            throw ScenarioFailure("with " + std::to_string(at) + " steps to take back: expected " + want +
+                                  ", got " + got);
+    }
+}
+
 void launchedExp(Ctx& ctx, const Args& a)
 {
     const auto& started = ctx.env.launcher.started;
@@ -642,6 +663,7 @@ ScenarioTable scenarioExpectations()
         {"printed", {"expect printed \"LINE\" | page | window FORM | end | nothing", 1, 2, printedExp}},
         {"printersetup", {"expect printersetup \"TITLE\"", 1, 1, printerSetupExp}},
         {"state", {"expect state NAME \"VALUE\"", 2, 2, stateExp}},
+        {"recorded", {"expect recorded", 0, 0, recordedExp}},
         {"launched", {"expect launched \"COMMAND LINE\"", 1, 1, launchedExp}},
     };
 }

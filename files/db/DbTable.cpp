@@ -26,6 +26,10 @@ constexpr int kFloat4 = 700;
 constexpr int kFloat8 = 701;
 // Bound values in one INSERT: within what every SQLite build allows.
 constexpr int kValuesPerInsert = 999;
+// Rows read or written between two reports of progress.
+constexpr std::size_t kRowsPerReport = 1024;
+// The share of a save back that reading the table again, to compare it, takes.
+constexpr double kCheckShare = 0.3;
 
 Failure driverFailure(const QString& message, const QSqlError& error)
 {
@@ -112,8 +116,20 @@ struct Rows {
 };
 
 Result<Rows> readRows(DbConnection& connection, const std::string& table, bool wantCells,
-                      const std::string& orderBy = {})
+                      const std::string& orderBy, const Progress& progress)
 {
+    // The number of rows, for the progress told while they are read.
+    std::uint64_t total = 0;
+    {
+        QSqlQuery counted(connection.database());
+        counted.setForwardOnly(true);
+        if (!counted.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(table))))
+            return readFailure(connection, table, counted.lastError());
+        if (counted.next())
+            total = counted.value(0).toULongLong();
+    }
+    if (!progress.report(0, total))
+        return Failure::byCancel();
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
     // SQLite hands doubles over as numbers; PostgreSQL's text keeps a numeric column's digits.
@@ -175,6 +191,8 @@ Result<Rows> readRows(DbConnection& connection, const std::string& table, bool w
                 rows.cells.push_back(cell);
         }
         rows.hashes.push_back(hash.value());
+        if (rows.hashes.size() % kRowsPerReport == 0 && !progress.report(rows.hashes.size(), total))
+            return Failure::byCancel();
     }
     if (query.lastError().isValid())
         return driverFailure(QStringLiteral("The table \"%1\" of %2 could not be read.")
@@ -362,14 +380,14 @@ Result<std::optional<Entry>> find(DbConnection& connection, const std::string& t
     return std::optional<Entry>(Entry{query.value(0).toString().toStdString(), query.value(1).toBool()});
 }
 
-Result<Loaded> read(DbConnection& connection, const std::string& table)
+Result<Loaded> read(DbConnection& connection, const std::string& table, const Progress& progress)
 {
     try {
         // A table with a key reads in its key's order: a server keeps rows in no order of their own.
         Result<std::string> key = primaryKey(connection, table);
         if (!key)
             return key.failure();
-        Result<Rows> rows = readRows(connection, table, true, *key);
+        Result<Rows> rows = readRows(connection, table, true, *key, progress);
         if (!rows)
             return rows.failure();
         Result<bool> keyed = keyedBy(connection, table, *rows);
@@ -552,7 +570,8 @@ QString differences(const Snapshot& before, const Snapshot& now)
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const WriteRequest& request)
+Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const WriteRequest& request,
+                       const Progress& progress)
 {
     Result<Shape> shaped = shapeOf(grid);
     if (!shaped)
@@ -616,7 +635,7 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
                         notSaved);
                 !locked)
                 return fail(locked.failure());
-        Result<Rows> rows = readRows(connection, request.table, false);
+        Result<Rows> rows = readRows(connection, request.table, false, {}, progress.part(0, kCheckShare));
         if (!rows)
             return fail(rows.failure());
         Result<bool> keyed = keyedBy(connection, request.table, *rows);
@@ -656,6 +675,7 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
     const int rowsPerInsert = std::max(1, kValuesPerInsert / columns);
     QString oneRow =
         QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(',') + QLatin1Char(')');
+    const Progress writing = request.expected ? progress.part(kCheckShare, 1) : progress;
     QSqlQuery insert(connection.database());
     int prepared = 0; // rows of the statement prepared in insert
     for (int first = 1; first < grid.rows(); first += rowsPerInsert) {
@@ -673,6 +693,9 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
                 insert.bindValue(k++, boundValue(grid(r, c.matrixCol), c.type));
         if (!insert.exec())
             return fail(driverFailure(notSaved, insert.lastError()));
+        if (!writing.report(static_cast<std::uint64_t>(first + n - 1),
+                            static_cast<std::uint64_t>(grid.rows() - 1)))
+            return fail(Failure::byCancel());
     }
     insert.finish();
     if (request.beforeCommit)

@@ -164,6 +164,33 @@ TEST_F(ServerTable, SavingBackIsRefusedNamingHowManyRecordsChanged)
         QStringLiteral("The table \"shared\" was removed on the server since you loaded it.")));
 }
 
+// A save back stopped halfway through its rows rolls back: the table keeps its rows, the matrix
+// stays unsaved, and the table's lock is let go, so another session saves at once.
+TEST_F(ServerTable, AStoppedSaveBackLeavesTheTableAsItWas)
+{
+    ASSERT_TRUE(write(*c, bigGrid(3000, 3), "shared").ok());
+    const TextTable stored = readGrid(*c, "shared");
+    ConsoleDocument mine;
+    Result<DocumentLoad> load = readTableLoad(connect(), "shared");
+    ASSERT_TRUE(load.ok());
+    mine.load(std::move(*load));
+    mine.edit(QStringLiteral("Typing"), [&] { mine.matrix.setCell(1, 1, "my value"); });
+
+    int reports = 0;
+    Result<void> stopped =
+        saveTable(mine, tableOrigin(mine)->connection, "shared", true,
+                  Progress([&](double fraction) { return ++reports < 10 || fraction < 0.6; }));
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_TRUE(stopped.failure().cancelled);
+    EXPECT_TRUE(mine.matrix.Changed());
+    EXPECT_EQ(readGrid(*c, "shared"), stored);
+
+    TextTable theirs = stored;
+    theirs(2, 2) = "theirs";
+    ASSERT_TRUE(write(*c, theirs, "shared").ok());
+    EXPECT_EQ(readGrid(*c, "shared"), theirs);
+}
+
 // Two sessions save the same table back at the same moment: the second waits for the first,
 // then finds the table changed and is refused, so the table holds exactly the first one's data.
 TEST_F(ServerTable, TwoSavesAtOnceTheSecondIsRefused)

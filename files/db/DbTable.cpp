@@ -104,6 +104,31 @@ bool isServer(DbConnection& c)
     return c.isServer();
 }
 
+void appendWhole(std::string& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+// The text as UTF-8; most cells are ASCII, which needs no conversion of its own.
+void appendUtf8(std::string& out, const QString& text)
+{
+    const QChar* units = text.constData();
+    const qsizetype n = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && ascii; ++i)
+        ascii = units[i].unicode() < 0x80;
+    if (!ascii) {
+        out += text.toStdString();
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        out[at + static_cast<std::size_t>(i)] = static_cast<char>(units[i].unicode());
+}
+
 // Reads every row of a table: its column names, the cells as the matrix shows them (when
 // wanted), and the snapshot.
 struct Rows {
@@ -177,6 +202,10 @@ Result<Rows> readRows(DbConnection& connection, const std::string& table, bool w
                     d = v.toDouble(&isNumber);
                 if (isNumber && std::isfinite(d))
                     cell = NumberText::format(d);
+                else if (v.typeId() == QMetaType::LongLong)
+                    appendWhole(cell, v.toLongLong());
+                else if (v.typeId() == QMetaType::QString)
+                    appendUtf8(cell, *static_cast<const QString*>(v.constData()));
                 else if (v.typeId() == QMetaType::QByteArray)
                     cell = v.toByteArray().toStdString();
                 else

@@ -185,7 +185,7 @@ TEST_F(ServerTable, SavingBackIsRefusedNamingHowManyRecordsChanged)
 
 // A save back stopped halfway through its rows rolls back: the table keeps its rows, the matrix
 // stays unsaved, and the table's lock is let go, so another session saves at once.
-TEST_F(ServerTable, AStoppedSaveBackLeavesTheTableAsItWas)
+TEST_F(ServerTable, AStoppedSaveBackOrLoadLeavesTheTableAsItWas)
 {
     ASSERT_TRUE(write(*c, bigGrid(5000, 3), "shared").ok());
     const TextTable stored = readGrid(*c, "shared");
@@ -207,6 +207,16 @@ TEST_F(ServerTable, AStoppedSaveBackLeavesTheTableAsItWas)
     EXPECT_TRUE(stopped.failure().cancelled);
     EXPECT_TRUE(mine.matrix.Changed());
     EXPECT_EQ(readGrid(*c, "shared"), stored);
+
+    // A load stopped half way gives nothing, and the session goes on.
+    double loadStoppedAt = 0;
+    Result<DocumentLoad> stoppedLoad = readTableLoad(connect(), "shared", Progress([&](double f) {
+                                                         loadStoppedAt = f;
+                                                         return f < 0.5;
+                                                     }));
+    ASSERT_FALSE(stoppedLoad.ok());
+    EXPECT_TRUE(stoppedLoad.failure().cancelled);
+    EXPECT_LT(loadStoppedAt, 1.0);
 
     TextTable theirs = stored;
     theirs(2, 2) = "theirs";

@@ -63,6 +63,7 @@ struct ScenarioContext {
     std::size_t messagesChecked = 0;
     std::size_t inputsChecked = 0;
     std::size_t fileDialogsChecked = 0;
+    std::size_t choicesChecked = 0;
     std::size_t launchesChecked = 0;
     std::size_t printerSetupsChecked = 0;
     std::size_t printedChecked = 0;

@@ -498,7 +498,10 @@ void messageExp(Ctx& ctx, const Args& a)
 void inputExp(Ctx& ctx, const Args& a)
 {
     const Call& call = nextCall(ctx, ctx.inputsChecked, {Kind::Input}, "input box");
-    same("input box prompt", a.qtext(0), call.text);
+    same("input box prompt",
+         QString(a.qtext(0))
+             .replace(QStringLiteral("{drive-c}"), QDir::toNativeSeparators(ctx.env.drive.root())),
+         call.text);
     const std::string which = "input box " + quoteScenarioText(call.text.toStdString());
     same(which + " title", a.qtext(1), call.title);
     for (std::size_t i = 2; i < a.size(); ++i) {
@@ -509,6 +512,19 @@ void inputExp(Ctx& ctx, const Args& a)
         else
             throw ScenarioFailure("usage: expect input \"PROMPT\" \"TITLE\" [\"DEFAULT\"] [masked|plain]");
     }
+}
+
+void choiceExp(Ctx& ctx, const Args& a)
+{
+    const Call& call = nextCall(ctx, ctx.choicesChecked, {Kind::Choose}, "list to choose from");
+    // {drive-c} stands for the local folder of drive C, as in messages.
+    const QString driveC = QDir::toNativeSeparators(ctx.env.drive.root());
+    same("list prompt", QString(a.qtext(0)).replace(QStringLiteral("{drive-c}"), driveC), call.text);
+    const std::string which = "list " + quoteScenarioText(call.text.toStdString());
+    same(which + " title", a.qtext(1), call.title);
+    if (a.size() > 2)
+        same(which + " items", QString(a.qtext(2)).replace(QStringLiteral("{drive-c}"), driveC),
+             call.items.join(QLatin1Char('|')));
 }
 
 void nomessageExp(Ctx& ctx, const Args&)
@@ -657,6 +673,7 @@ ScenarioTable scenarioExpectations()
         {"running", {"expect running", 0, 0, runningExp}},
         {"message", {"expect message \"TEXT\" \"TITLE\" ICON BUTTONS", 4, 4, messageExp}},
         {"input", {"expect input \"PROMPT\" \"TITLE\" [\"DEFAULT\"] [masked|plain]", 2, 4, inputExp}},
+        {"choice", {"expect choice \"PROMPT\" \"TITLE\" [\"A|B|C\"]", 2, 3, choiceExp}},
         {"nomessage", {"expect nomessage", 0, 0, nomessageExp}},
         {"filedialog", {"expect filedialog open|save \"TITLE\" [\"FILTER\" [FOLDER]]", 2, 4, filedialogExp}},
         {"file", {"expect file PATH \"CONTENT\"", 2, 2, fileExp}},

@@ -290,7 +290,8 @@ void Matrix::doInsertRow(int before, std::vector<std::string>* cells, const std:
     changed_ = true;
     if (cells)
         for (int c = 0; c < Cols() && c < static_cast<int>(cells->size()); ++c)
-            cells_(before, c) = std::move((*cells)[static_cast<std::size_t>(c)]);
+            if (std::string& text = (*cells)[static_cast<std::size_t>(c)]; !text.empty())
+                cells_(before, c) = std::move(text);
     if (colors && !colors->empty() && colors_.empty())
         colors_.assign(area(Rows() - 1, Cols()), kDefaultColor);
     if (!colors_.empty()) {
@@ -315,7 +316,7 @@ void Matrix::removeRow(int r)
         change.row = r;
         change.line.reserve(static_cast<std::size_t>(Cols()));
         for (int c = 0; c < Cols(); ++c)
-            change.line.push_back(cells_(r, c));
+            change.line.push_back(std::as_const(cells_)(r, c));
         if (!colors_.empty()) {
             const auto first = colors_.begin() + static_cast<std::ptrdiff_t>(index(r, 0));
             change.lineColors.assign(first, first + Cols());
@@ -362,7 +363,8 @@ void Matrix::doInsertCol(int before, std::vector<std::string>* cells, const std:
     changed_ = true;
     if (cells)
         for (int r = 0; r < Rows() && r < static_cast<int>(cells->size()); ++r)
-            cells_(r, before) = std::move((*cells)[static_cast<std::size_t>(r)]);
+            if (std::string& text = (*cells)[static_cast<std::size_t>(r)]; !text.empty())
+                cells_(r, before) = std::move(text);
     if (colors && !colors->empty() && colors_.empty())
         colors_.assign(area(Rows(), oldCols), kDefaultColor);
     if (!colors_.empty()) {
@@ -392,7 +394,7 @@ void Matrix::removeCol(int c)
         change.col = c;
         change.line.reserve(static_cast<std::size_t>(Rows()));
         for (int r = 0; r < Rows(); ++r)
-            change.line.push_back(cells_(r, c));
+            change.line.push_back(std::as_const(cells_)(r, c));
         if (!colors_.empty())
             for (int r = 0; r < Rows(); ++r)
                 change.lineColors.push_back(colors_[index(r, c)]);

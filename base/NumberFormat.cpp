@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -125,6 +127,55 @@ QString GeneralWriter::operator()(double value) const
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+void GeneralWriter::appendFixed(bool negative, std::string_view digits, int integerDigits,
+                                std::string& out) const
+{
+    if (negative)
+        out += '-';
+    const auto length = static_cast<int>(digits.size());
+    if (integerDigits <= 0) {
+        out += '0';
+        out += point_;
+        out.append(static_cast<std::size_t>(-integerDigits), '0');
+        out += digits;
+        return;
+    }
+    out += digits.substr(0, static_cast<std::size_t>(std::min(integerDigits, length)));
+    if (integerDigits >= length) {
+        out.append(static_cast<std::size_t>(integerDigits - length), '0');
+        return;
+    }
+    out += point_;
+    out += digits.substr(static_cast<std::size_t>(integerDigits));
+}
+
+// When value is the double nearest to r / 10^decimals for a whole r of at most 15 digits, its
+// 15-digit rounding is that decimal (doubles lie closer together than 15-digit steps do), so the
+// text is r's digits around a point: no float formatting at all.
+bool GeneralWriter::appendScaled(double value, int decimals, std::string& out) const
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    if (decimals < 0 || decimals > 18 || std::fabs(value) < 1e-4)
+        return false;
+    const double scaled = std::nearbyint(value * kPowers[decimals]);
+    if (!(std::fabs(scaled) < 1e15) || scaled / kPowers[decimals] != value)
+        return false;
+    auto whole = static_cast<std::uint64_t>(std::fabs(scaled));
+    int exponent = -decimals;
+    while (whole % 10 == 0) {
+        whole /= 10;
+        ++exponent;
+    }
+    char digits[20];
+    char* begin = digits + sizeof digits;
+    for (; whole != 0; whole /= 10)
+        *--begin = static_cast<char>('0' + whole % 10);
+    const auto length = static_cast<int>(digits + sizeof digits - begin);
+    appendFixed(value < 0, std::string_view(begin, static_cast<std::size_t>(length)), length + exponent, out);
+    return true;
+}
+
 void GeneralWriter::appendUtf8(double value, std::string& out) const
 {
     if (!std::isfinite(value)) {
@@ -135,11 +186,31 @@ void GeneralWriter::appendUtf8(double value, std::string& out) const
         out += '0';
         return;
     }
+    if (appendScaled(value, decimals_, out))
+        return;
     char buf[32];
     // At the very top of the range the 15 digits are cut rather than rounded, so the text still
     // reads back as a number.
     if (std::fabs(value) > kLargestGeneral)
         value = std::copysign(kLargestGeneral, value);
+    // The shortest text that reads back as value: with at most 15 digits they are the 15-digit
+    // rounding's, for the same reason as above.
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string_view scientific(buf, static_cast<std::size_t>(shortest.ptr - buf));
+    const auto e = scientific.find('e');
+    char digits[24];
+    std::size_t length = 0;
+    for (char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9' && length < sizeof digits)
+            digits[length++] = c;
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    if (length <= 15 && exponent >= -4 && exponent < 15) {
+        appendFixed(value < 0, std::string_view(digits, length), exponent + 1, out);
+        decimals_ = std::max(0, static_cast<int>(length) - 1 - exponent);
+        return;
+    }
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     const std::string_view text(buf, static_cast<std::size_t>(end - buf));
     const auto point = text.find('.');

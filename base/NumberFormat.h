@@ -54,7 +54,14 @@ public:
     void appendUtf8(double value, std::string& out) const;
 
 private:
+    // Fixed notation from significant digits (no leading or trailing zeros) with integerDigits
+    // before the point (0 or fewer for a value below 1).
+    void appendFixed(bool negative, std::string_view digits, int integerDigits, std::string& out) const;
+    bool appendScaled(double value, int decimals, std::string& out) const;
+
     std::string point_; // UTF-8
+    // How many decimals the last value written had: a column's values mostly share it.
+    mutable int decimals_ = -1;
 };
 
 } // namespace tabrix

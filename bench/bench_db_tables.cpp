@@ -7,7 +7,9 @@
 //   bench_db_tables server     the server only
 //
 // For each: the first save (a new table), the load, and the save back after one edit, which
-// first reads the whole table again under its lock to see whether anyone changed it.
+// first reads the whole table again under its lock to see whether anyone changed it. Each line
+// gives the wall time and the processor time of this program ("cpu") and, for the server, of the
+// server's process serving the connection ("server"), which a busy machine does not inflate.
 #include "bench/PeakMemory.h"
 #include "bench/Seconds.h"
 #include "bench/SurveyTable.h"
@@ -16,11 +18,16 @@
 #include "tests/files/db/PgServer.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 using namespace tabrix;
@@ -30,7 +37,54 @@ namespace {
 constexpr int kRecords = 20000;
 constexpr int kFields = 50;
 
+using bench::processorSeconds;
 using bench::secondsSince;
+
+// Processor seconds used so far by the server process of the connection (on Linux, from /proc);
+// 0 for a file, or where that cannot be read.
+double serverSeconds(DbConnection& connection)
+{
+    if (!connection.isServer())
+        return 0;
+    QSqlQuery query(connection.database());
+    if (!query.exec(QStringLiteral("SELECT pg_backend_pid()")) || !query.next())
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(query.value(0).toLongLong()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command's name (which ends with ')'): utime and stime are the 12th
+    // and 13th of them, in clock ticks.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Wall and processor time of one step.
+class Step {
+public:
+    explicit Step(DbConnection& connection)
+        : connection_(connection), wall_(std::chrono::steady_clock::now()), cpu_(processorSeconds()),
+          server_(serverSeconds(connection))
+    {
+    }
+    void print(const char* label, const char* what) const
+    {
+        std::printf("%-7s %-18s %7.3f s  cpu %6.3f s", label, what, secondsSince(wall_),
+                    processorSeconds() - cpu_);
+        if (connection_.isServer())
+            std::printf("  server %6.3f s", serverSeconds(connection_) - server_);
+        std::printf("\n");
+    }
+
+private:
+    DbConnection& connection_;
+    std::chrono::steady_clock::time_point wall_;
+    double cpu_;
+    double server_;
+};
 
 bool run(const char* label, DbConnection& connection, const TextTable& table)
 {
@@ -39,34 +93,35 @@ bool run(const char* label, DbConnection& connection, const TextTable& table)
     request.table = "bench";
     request.replace = true;
 
-    auto start = std::chrono::steady_clock::now();
+    std::optional<Step> step(std::in_place, connection);
     Result<DbTable::Snapshot> saved = DbTable::write(connection, table, request);
     if (!saved) {
         std::fprintf(stderr, "%s: %s (%s)\n", label, qPrintable(saved.failure().message),
                      qPrintable(saved.failure().reason));
         return false;
     }
-    std::printf("%-7s save (new table)  %7.3f s  %.2fM cells\n", label, secondsSince(start), cells);
+    std::printf("%-7s %.2fM cells\n", label, cells);
+    step->print(label, "save (new table)");
 
-    start = std::chrono::steady_clock::now();
+    step.emplace(connection);
     Result<DbTable::Loaded> loaded = DbTable::read(connection, "bench");
     if (!loaded || !(loaded->grid == table)) {
         std::fprintf(stderr, "%s: the table did not read back as written\n", label);
         return false;
     }
-    std::printf("%-7s load              %7.3f s\n", label, secondsSince(start));
+    step->print(label, "load");
 
     TextTable edited = loaded->grid;
     edited(7, 3) = "edited";
     request.expected = &loaded->snapshot;
-    start = std::chrono::steady_clock::now();
+    step.emplace(connection);
     Result<DbTable::Snapshot> back = DbTable::write(connection, edited, request);
     if (!back) {
         std::fprintf(stderr, "%s: %s (%s)\n", label, qPrintable(back.failure().message),
                      qPrintable(back.failure().reason));
         return false;
     }
-    std::printf("%-7s save back (check) %7.3f s\n", label, secondsSince(start));
+    step->print(label, "save back (check)");
     return true;
 }
 

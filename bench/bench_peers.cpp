@@ -99,17 +99,15 @@ void writeNumbers(const std::string& path, int records, int cols, unsigned seed)
     }
 }
 
-#ifdef TABRIX_EXACT
-using Column = DecimalColumn;
-Column column(const std::vector<std::vector<std::string>>& rows, std::size_t c)
+// A field's values read from its texts, as the correlation window reads its cells.
+DecimalColumn column(const std::vector<std::vector<std::string>>& rows, std::size_t c)
 {
     const DecimalReader read;
-    Column out;
+    DecimalColumn out;
     for (std::size_t r = 1; r < rows.size(); ++r)
         out.push_back(*read(rows[r][c]));
     return out;
 }
-#endif
 
 } // namespace
 
@@ -144,16 +142,10 @@ int main(int argc, char** argv)
             },
             [&] { applyRecordOrder(t, mergeOrder(sortList(t, 1, false))); });
     } else if (what == "correlate") {
-#ifdef TABRIX_EXACT
-        std::vector<Column> fields;
+        // Read before the clock starts, as the peer's numbers are.
+        std::vector<DecimalColumn> fields;
         for (std::size_t c = 0; c < rows[0].size(); ++c)
             fields.push_back(column(rows, c));
-#else
-        std::vector<std::vector<std::optional<double>>> fields(rows[0].size());
-        for (std::size_t c = 0; c < rows[0].size(); ++c)
-            for (std::size_t r = 1; r < rows.size(); ++r)
-                fields[c].push_back(std::stod(rows[r][c]));
-#endif
         CorrelationResult result;
         ms = medianMs([] {}, [&] { result = correlate(fields); });
         std::fprintf(stderr, "r(1,2) = %.17g\n", result.at(0, 1));

@@ -21,7 +21,11 @@ struct Surroundings {
     }
     void restore(ConsoleState& s, Matrix& m) const
     {
+        // A right click that asked for a mark is the user's request of the moment, not part of
+        // the history: a step taken back or again leaves it as it is.
+        const bool requested = s.MarkRequest;
         static_cast<MarkState&>(s) = mark;
+        s.MarkRequest = requested;
         m.setFixedRows(fixedRows);
         m.setFixedCols(fixedCols);
         m.setCurrent(std::clamp(row, 0, m.Rows() - 1), std::clamp(col, 0, m.Cols() - 1));
@@ -201,7 +205,7 @@ void ConsoleDocument::load(DocumentLoad l)
 {
     // What was there, to put back when the views cannot take the new grid; the copies share.
     const Names previousNames = names();
-    const TextTable previousGrid = matrix.table();
+    TextTable previousGrid = matrix.table();
     const std::vector<BgrColor> previousColors = matrix.colors();
     const int fixedRows = matrix.FixedRows(), fixedCols = matrix.FixedCols();
     const int row = matrix.Row(), col = matrix.Col();
@@ -222,7 +226,7 @@ void ConsoleDocument::load(DocumentLoad l)
         matrix.setCurrent(std::clamp(l.row, 0, matrix.Rows() - 1), std::clamp(l.col, 0, matrix.Cols() - 1));
     } catch (const std::bad_alloc&) {
         setNames(previousNames);
-        matrix.load(previousGrid, previousColors);
+        matrix.load(std::move(previousGrid), previousColors);
         matrix.setFixedRows(fixedRows);
         matrix.setFixedCols(fixedCols);
         matrix.setCurrent(row, col);

@@ -109,6 +109,16 @@ Dialogs::FileRequest fileRequest(App& app, const QString& title)
     return request;
 }
 
+// Shown while a table is read or written, when that takes a while.
+std::unique_ptr<Dialogs::ProgressWindow> tableProgressWindow(App& app, const std::string& table, bool writing)
+{
+    const QString name = QString::fromStdString(table);
+    return app.services.dialogs.progressWindow(writing
+                                                   ? QStringLiteral("Writing the table \"%1\" ...").arg(name)
+                                                   : QStringLiteral("Reading the table \"%1\" ...").arg(name),
+                                               kTitle);
+}
+
 // The table the user picks from the database's list; nothing on Cancel or an empty database.
 std::optional<std::string> pickTable(App& app, DbConnection& connection)
 {
@@ -164,12 +174,17 @@ bool loadDatabaseTable(App& app)
     Result<void> loaded = Failure{};
     {
         BusyCursor::Scope busy(app.services.busy);
-        Result<DocumentLoad> load = readTableLoad(connection, *table);
+        Result<DocumentLoad> load = [&] {
+            const auto window = tableProgressWindow(app, *table, false);
+            return readTableLoad(connection, *table, window->progress());
+        }();
         loaded = load ? commitLoad(app.document(), std::move(*load), QString::fromStdString(*table))
                       : Result<void>(load.failure());
     }
     if (!loaded) {
-        report(app, loaded.failure());
+        // Stopped by the user: nothing to say, and the matrix is as it was.
+        if (!loaded.failure().cancelled)
+            report(app, loaded.failure());
         return false;
     }
     app.navigation().showConsole();
@@ -246,7 +261,8 @@ bool saveDatabaseTable(App& app)
 
     Result<void> saved = [&] {
         BusyCursor::Scope busy(app.services.busy);
-        return saveTable(app.document(), connection, table, replace);
+        const auto window = tableProgressWindow(app, table, true);
+        return saveTable(app.document(), connection, table, replace, window->progress());
     }();
     if (!saved) {
         // A file made for this save and left without a table goes again.
@@ -255,7 +271,8 @@ bool saveDatabaseTable(App& app)
             connection.reset();
             QFile::remove(path);
         }
-        report(app, saved.failure());
+        if (!saved.failure().cancelled)
+            report(app, saved.failure());
         return false;
     }
     return true;

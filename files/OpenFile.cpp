@@ -91,26 +91,32 @@ Result<std::optional<DocumentLoad>> readTableFile(App& app, const QString& path)
     if (!*sheet)
         return std::optional<DocumentLoad>();
     bool labelled = false;
-    {
+    // A stop in the progress window is no failure: nothing is loaded, and nothing said.
+    auto read = [&](bool* labels) -> Result<std::optional<DocumentLoad>> {
         BusyCursor::Scope busy(app.services.busy);
-        Result<DocumentLoad> load = readTableFileLoad(path, options, &labelled);
+        const auto window = fileProgressWindow(app, path, false);
+        TableFile::ReadOptions withProgress = options;
+        withProgress.progress = window->progress();
+        Result<DocumentLoad> load = readTableFileLoad(path, withProgress, labels);
+        if (!load && load.failure().cancelled)
+            return std::optional<DocumentLoad>();
         if (!load)
             return load.failure();
-        if (!labelled)
-            return std::optional<DocumentLoad>(std::move(load).value());
-    }
+        return std::optional<DocumentLoad>(std::move(load).value());
+    };
+    Result<std::optional<DocumentLoad>> first = read(&labelled);
+    if (!first || !*first || !labelled)
+        return first;
     const Dialogs::Button answer = app.services.dialogs.message(
         QStringLiteral("The file %1 gives some of its values labels. Show the labels in the console?\n\n"
                        "Yes shows the labels, No the codes stored in the file.")
             .arg(fileName(path)),
         QStringLiteral("Value Labels"), Dialogs::Icon::Question, Dialogs::Buttons::YesNo);
-    options.labels =
-        answer == Dialogs::Button::Yes ? TableFile::ValueLabels::Text : TableFile::ValueLabels::Code;
-    BusyCursor::Scope busy(app.services.busy);
-    Result<DocumentLoad> load = readTableFileLoad(path, options);
-    if (!load)
-        return load.failure();
-    return std::optional<DocumentLoad>(std::move(load).value());
+    // The first read showed the labels already.
+    if (answer == Dialogs::Button::Yes)
+        return first;
+    options.labels = TableFile::ValueLabels::Code;
+    return read(nullptr);
 }
 
 // Reads the file by its ending; nothing, without a failure, when the user cancelled.
@@ -230,9 +236,12 @@ bool saveAsTableFile(App& app, TableFile::Format format)
     Result<void> saved = Failure{};
     {
         BusyCursor::Scope busy(app.services.busy);
-        saved = saveTableFile(app.document(), *path);
+        const auto window = fileProgressWindow(app, *path, true);
+        saved = saveTableFile(app.document(), *path, window->progress());
     }
     navigation.setConsoleVisible(true);
+    if (!saved && saved.failure().cancelled)
+        return false; // stopped by the user: the file and the matrix are as they were
     if (!saved) {
         dialogs.messageWithDetails(saved.failure().message, request.title, Dialogs::Icon::Critical,
                                    Dialogs::Buttons::OK, saved.failure().reason);

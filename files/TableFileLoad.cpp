@@ -66,6 +66,8 @@ Result<DocumentLoad> readTableFileLoad(const QString& path, const TableFile::Rea
     } catch (const std::bad_alloc&) {
         return Failure{QStringLiteral("The file is too large to open."), outOfMemory(path).reason};
     }
+    if (options.progress.stopped())
+        return Failure::byCancel();
     if (!read.ok())
         return failureOf(path, read.error);
     if (valueLabels)
@@ -76,10 +78,11 @@ Result<DocumentLoad> readTableFileLoad(const QString& path, const TableFile::Rea
     return std::move(*load);
 }
 
-Result<void> saveTableFile(ConsoleDocument& document, const QString& path)
+Result<void> saveTableFile(ConsoleDocument& document, const QString& path, const Progress& progress)
 {
-    if (const std::optional<TableFile::Error> error = TableFile::write(document.matrix.table(), path))
-        return failureOf(path, *error);
+    if (const std::optional<TableFile::Error> error =
+            TableFile::write(document.matrix.table(), path, progress))
+        return progress.stopped() ? Failure::byCancel() : failureOf(path, *error);
     document.markSaved();
     return {};
 }

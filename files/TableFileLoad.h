@@ -28,12 +28,14 @@ QString tableFileFilter();
 std::optional<DocumentLoad> prepareTableFileLoad(TextTable table);
 
 // Reads and prepares in one. *valueLabels, when given, says whether the file labels some of its
-// values. The failure's reason names the file.
+// values. The failure's reason names the file; a stop asked for through the options' progress
+// gives a cancelled failure.
 Result<DocumentLoad> readTableFileLoad(const QString& path, const TableFile::ReadOptions& options,
                                        bool* valueLabels = nullptr);
 
 // Writes the document's matrix in the format of the path's ending, replacing the file only when
-// all of it was written; a success marks the matrix saved.
-Result<void> saveTableFile(ConsoleDocument& document, const QString& path);
+// all of it was written; a success marks the matrix saved. A stop through progress leaves the file
+// and the document as they were (a cancelled failure).
+Result<void> saveTableFile(ConsoleDocument& document, const QString& path, const Progress& progress = {});
 
 } // namespace tabrix

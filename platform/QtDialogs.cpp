@@ -280,6 +280,9 @@ public:
         cancel->setDefault(false);
         dialog->setCancelButton(cancel);
         dialog->setWindowModality(Qt::ApplicationModal);
+        // Wide enough that the title bar shows the whole title beside its buttons.
+        dialog->setMinimumWidth(
+            std::max(dialog->sizeHint().width(), dialog->fontMetrics().horizontalAdvance(title) + 160));
         dialog->setMinimumDuration(kShowAfterMs);
         dialog->setAutoClose(false);
         dialog->setAutoReset(false);

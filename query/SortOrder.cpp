@@ -254,12 +254,9 @@ std::vector<int> mergeOrder(const SortList& list)
 
 void applyRecordOrder(TextTable& table, const std::vector<int>& order)
 {
-    // In place, one cycle of the permutation at a time: each cell moves once, through a buffer
-    // of one row where a cycle starts.
-    const int cols = table.cols();
+    // Checked before anything moves, so a wrong order leaves the table as it was.
     const int records = static_cast<int>(order.size());
     std::vector<char> placed(static_cast<std::size_t>(records) + 1, 0);
-    // Checked before anything moves, so a wrong order leaves the table as it was.
     for (int from : order) {
         if (from < 1 || from > records || placed[from])
             throw std::invalid_argument("record order is not a rearrangement of the records");
@@ -267,30 +264,8 @@ void applyRecordOrder(TextTable& table, const std::vector<int>& order)
     }
     if (records + 1 > table.rows())
         throw std::invalid_argument("record order is longer than the table");
-    std::fill(placed.begin(), placed.end(), 0);
-    if (records == 0 || cols == 0)
-        return;
-    // Rows lie one after another in the store: a row is cols texts from its first cell on.
-    const auto row = [&](int r) { return &table(r, 0); };
-    std::vector<std::string> buffer(static_cast<std::size_t>(cols));
-    for (int start = 1; start <= records; ++start) {
-        if (placed[start])
-            continue;
-        placed[start] = 1;
-        if (order[start - 1] == start)
-            continue;
-        std::move(row(start), row(start) + cols, buffer.begin());
-        for (int p = start;;) {
-            const int from = order[p - 1];
-            if (from == start) {
-                std::move(buffer.begin(), buffer.end(), row(p));
-                break;
-            }
-            std::move(row(from), row(from) + cols, row(p));
-            placed[from] = 1;
-            p = from;
-        }
-    }
+    // The table moves its rows as a whole, never their texts.
+    table.reorderRows(order);
 }
 
 } // namespace tabrix

@@ -15,14 +15,20 @@ void ModesListModel::setList(ModesList list)
 {
     beginResetModel();
     list_ = std::move(list);
+    rows_ = static_cast<int>(std::min<std::size_t>(list_.size(), std::numeric_limits<int>::max()));
     endResetModel();
+}
+
+QModelIndex ModesListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= rows_ || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
 }
 
 int ModesListModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
-    return static_cast<int>(std::min<std::size_t>(list_.size(), std::numeric_limits<int>::max()));
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant ModesListModel::data(const QModelIndex& index, int role) const
@@ -98,6 +104,9 @@ void showModesWhole(QListView* view, ModesListModel* model)
     view->setUniformItemSizes(true);
     view->setTextElideMode(Qt::ElideNone);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Columns as tall as the view: laid out again when the window changes size, or a grown
+    // window leaves them short and a shrunk one cuts their last entries off.
+    view->setResizeMode(QListView::Adjust);
 }
 
 } // namespace tabrix

@@ -19,11 +19,15 @@ public:
     void clear() { setList(ModesList()); }
     const ModesList& list() const { return list_; }
 
+    // The view asks for an index of every row when it lays the list out: made without the
+    // base class's calls back into rowCount() and columnCount().
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     ModesList list_;
+    int rows_ = 0;
 };
 
 // Shows a modes list with every entry whole and nothing laid out ahead: entries run down the

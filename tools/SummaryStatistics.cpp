@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "tools/ExactSums.h"
+#include "tools/RadixSort.h"
 
 #include <QStringList>
 
@@ -54,7 +55,7 @@ SummaryStatistics computeSummaryStatistics(const DecimalColumn& values)
         }
     }
     std::vector<double> sorted = values.values();
-    std::sort(sorted.begin(), sorted.end());
+    radixSort(sorted);
     const ColumnMoments moments = columnMoments(values, sorted);
     if (!put(r, r.mean, moments.mean))
         return r;
@@ -114,13 +115,13 @@ std::optional<DecimalColumn> readNumericField(std::size_t count,
 
 namespace {
 
-// The first eight bytes of text from position at, big-endian and padded with zero bytes, so that
-// comparing two keys as numbers compares those bytes as text.
-std::uint64_t textKey(std::string_view text, std::size_t at)
+// The first eight bytes of text, big-endian and padded with zero bytes, so that comparing two
+// keys as numbers compares those bytes as text.
+std::uint64_t textKey(std::string_view text)
 {
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < 8; ++i)
-        key = key << 8 | (at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u);
+        key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
     return key;
 }
 
@@ -128,15 +129,13 @@ std::uint64_t textKey(std::string_view text, std::size_t at)
 
 ModesList::ModesList(std::span<const double> sortedValues)
 {
-    struct Run {
-        std::uint64_t head; // bytes 0 to 7 of the text
-        std::uint64_t next; // bytes 8 to 15
-        Text text;
-        std::size_t count;
-    };
-    std::vector<Run> runs;
-    runs.reserve(sortedValues.size());
-    block_.reserve(sortedValues.size() * 8);
+    // Each distinct value's text and count, in the values' order first.
+    std::vector<Text> texts;
+    std::vector<std::size_t> counts;
+    texts.reserve(sortedValues.size());
+    counts.reserve(sortedValues.size());
+    // Room for most texts: only what is written takes memory.
+    block_.reserve(sortedValues.size() * 24);
     const GeneralWriter format;
     for (std::size_t i = 0; i < sortedValues.size();) {
         std::size_t j = i + 1;
@@ -144,33 +143,87 @@ ModesList::ModesList(std::span<const double> sortedValues)
             ++j;
         const auto offset = static_cast<std::uint32_t>(block_.size());
         format.appendUtf8(sortedValues[i], block_);
-        const std::string_view text = std::string_view(block_).substr(offset);
-        runs.push_back(
-            {textKey(text, 0), textKey(text, 8), {offset, static_cast<std::uint32_t>(text.size())}, j - i});
+        texts.push_back({offset, static_cast<std::uint32_t>(block_.size() - offset)});
+        counts.push_back(j - i);
         i = j;
     }
-    const auto view = [this](const Text& t) { return std::string_view(block_).substr(t.offset, t.length); };
-    // Most texts are told apart by their first 16 bytes; only longer ones need the rest compared.
-    std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
-        return view(a.text) < view(b.text);
-    });
+    const std::vector<std::uint32_t> order = textOrder(texts);
+
     // Distinct values can share a text (beyond 15 digits, or 0 and -0): one entry each, merged.
-    texts_.reserve(runs.size());
-    ends_.reserve(runs.size());
+    texts_.reserve(texts.size());
+    ends_.reserve(texts.size());
     std::size_t total = 0;
-    for (const Run& run : runs) {
-        total += run.count;
-        if (!texts_.empty() && view(texts_.back()) == view(run.text)) {
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::size_t i = order.empty() ? k : order[k];
+        total += counts[i];
+        if (!texts_.empty() && textView(texts_.back()) == textView(texts[i])) {
             ends_.back() = total;
             continue;
         }
-        texts_.push_back(run.text);
+        texts_.push_back(texts[i]);
         ends_.push_back(total);
     }
+}
+
+std::vector<std::uint32_t> ModesList::textOrder(const std::vector<Text>& texts) const
+{
+    const auto less = [&](std::size_t a, std::size_t b) { return textView(texts[a]) < textView(texts[b]); };
+    // Texts of one sign with as many digits before the point keep the values' order (negative
+    // ones reverse it), so they fall into a few stretches, each in text order already or
+    // backwards: merging those is far cheaper than sorting.
+    std::vector<std::size_t> ends;
+    std::vector<bool> backwards;
+    for (std::size_t i = 0; i < texts.size();) {
+        std::size_t j = i + 1;
+        const bool down = j < texts.size() && less(j, i);
+        while (j < texts.size() && (down ? less(j, j - 1) : !less(j, j - 1)))
+            ++j;
+        ends.push_back(j);
+        backwards.push_back(down);
+        i = j;
+    }
+    if (ends.empty() || (ends.size() == 1 && !backwards[0]))
+        return {}; // in order as they are
+    std::vector<std::uint32_t> order(texts.size());
+    std::size_t begin = 0;
+    for (std::size_t s = 0; s < ends.size(); ++s) {
+        for (std::size_t k = begin; k < ends[s]; ++k)
+            order[k] = static_cast<std::uint32_t>(backwards[s] ? ends[s] - 1 - (k - begin) : k);
+        begin = ends[s];
+    }
+    const auto lessAt = [&](std::uint32_t a, std::uint32_t b) { return less(a, b); };
+    if (ends.size() > 1 + texts.size() / 16) {
+        // Too many stretches to merge: sorted by the first eight bytes, then by the rest.
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(order.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            keyed[k] = {textKey(textView(texts[order[k]])), order[k]};
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : lessAt(a.second, b.second);
+        });
+        for (std::size_t k = 0; k < order.size(); ++k)
+            order[k] = keyed[k].second;
+        return order;
+    }
+    // Neighbouring stretches merged pairwise until one is left.
+    std::vector<std::uint32_t> merged(order.size());
+    const auto at = [](std::vector<std::uint32_t>& v, std::size_t k) {
+        return v.begin() + static_cast<std::ptrdiff_t>(k);
+    };
+    while (ends.size() > 1) {
+        std::vector<std::size_t> next;
+        begin = 0;
+        for (std::size_t s = 0; s < ends.size(); s += 2) {
+            const std::size_t middle = ends[s];
+            const std::size_t end = s + 1 < ends.size() ? ends[s + 1] : middle;
+            std::merge(at(order, begin), at(order, middle), at(order, middle), at(order, end),
+                       at(merged, begin), lessAt);
+            next.push_back(end);
+            begin = end;
+        }
+        order.swap(merged);
+        ends = std::move(next);
+    }
+    return order;
 }
 
 QString ModesList::textOf(const Text& t) const

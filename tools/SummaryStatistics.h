@@ -64,10 +64,7 @@ public:
     std::size_t size() const { return ends_.empty() ? 0 : ends_.back(); }
     // The distinct texts in text order, as UTF-8.
     std::size_t distinct() const { return texts_.size(); }
-    std::string_view distinctText(std::size_t i) const
-    {
-        return std::string_view(block_).substr(texts_[i].offset, texts_[i].length);
-    }
+    std::string_view distinctText(std::size_t i) const { return textView(texts_[i]); }
     QString text(std::size_t index) const;
     QStringList texts() const;
 
@@ -76,7 +73,13 @@ private:
         std::uint32_t offset;
         std::uint32_t length;
     };
+    std::string_view textView(const Text& t) const
+    {
+        return std::string_view(block_).substr(t.offset, t.length);
+    }
     QString textOf(const Text& t) const;
+    // The positions of texts in text order; empty when they are in order already.
+    std::vector<std::uint32_t> textOrder(const std::vector<Text>& texts) const;
 
     std::string block_;             // every distinct text, one after another
     std::vector<Text> texts_;       // distinct texts in text order

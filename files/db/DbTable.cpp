@@ -26,6 +26,10 @@ constexpr int kFloat4 = 700;
 constexpr int kFloat8 = 701;
 // Bound values in one INSERT: within what every SQLite build allows.
 constexpr int kValuesPerInsert = 999;
+// Rows read or written between two reports of progress.
+constexpr std::size_t kRowsPerReport = 1024;
+// The share of a save back that reading the table again, to compare it, takes.
+constexpr double kCheckShare = 0.3;
 
 Failure driverFailure(const QString& message, const QSqlError& error)
 {
@@ -100,6 +104,31 @@ bool isServer(DbConnection& c)
     return c.isServer();
 }
 
+void appendWhole(std::string& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+// The text as UTF-8; most cells are ASCII, which needs no conversion of its own.
+void appendUtf8(std::string& out, const QString& text)
+{
+    const QChar* units = text.constData();
+    const qsizetype n = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && ascii; ++i)
+        ascii = units[i].unicode() < 0x80;
+    if (!ascii) {
+        out += text.toStdString();
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        out[at + static_cast<std::size_t>(i)] = static_cast<char>(units[i].unicode());
+}
+
 // Reads every row of a table: its column names, the cells as the matrix shows them (when
 // wanted), and the snapshot.
 struct Rows {
@@ -112,8 +141,20 @@ struct Rows {
 };
 
 Result<Rows> readRows(DbConnection& connection, const std::string& table, bool wantCells,
-                      const std::string& orderBy = {})
+                      const std::string& orderBy, const Progress& progress)
 {
+    // The number of rows, for the progress told while they are read.
+    std::uint64_t total = 0;
+    {
+        QSqlQuery counted(connection.database());
+        counted.setForwardOnly(true);
+        if (!counted.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(table))))
+            return readFailure(connection, table, counted.lastError());
+        if (counted.next())
+            total = counted.value(0).toULongLong();
+    }
+    if (!progress.report(0, total))
+        return Failure::byCancel();
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
     // SQLite hands doubles over as numbers; PostgreSQL's text keeps a numeric column's digits.
@@ -161,6 +202,10 @@ Result<Rows> readRows(DbConnection& connection, const std::string& table, bool w
                     d = v.toDouble(&isNumber);
                 if (isNumber && std::isfinite(d))
                     cell = NumberText::format(d);
+                else if (v.typeId() == QMetaType::LongLong)
+                    appendWhole(cell, v.toLongLong());
+                else if (v.typeId() == QMetaType::QString)
+                    appendUtf8(cell, *static_cast<const QString*>(v.constData()));
                 else if (v.typeId() == QMetaType::QByteArray)
                     cell = v.toByteArray().toStdString();
                 else
@@ -175,6 +220,8 @@ Result<Rows> readRows(DbConnection& connection, const std::string& table, bool w
                 rows.cells.push_back(cell);
         }
         rows.hashes.push_back(hash.value());
+        if (rows.hashes.size() % kRowsPerReport == 0 && !progress.report(rows.hashes.size(), total))
+            return Failure::byCancel();
     }
     if (query.lastError().isValid())
         return driverFailure(QStringLiteral("The table \"%1\" of %2 could not be read.")
@@ -362,14 +409,14 @@ Result<std::optional<Entry>> find(DbConnection& connection, const std::string& t
     return std::optional<Entry>(Entry{query.value(0).toString().toStdString(), query.value(1).toBool()});
 }
 
-Result<Loaded> read(DbConnection& connection, const std::string& table)
+Result<Loaded> read(DbConnection& connection, const std::string& table, const Progress& progress)
 {
     try {
         // A table with a key reads in its key's order: a server keeps rows in no order of their own.
         Result<std::string> key = primaryKey(connection, table);
         if (!key)
             return key.failure();
-        Result<Rows> rows = readRows(connection, table, true, *key);
+        Result<Rows> rows = readRows(connection, table, true, *key, progress);
         if (!rows)
             return rows.failure();
         Result<bool> keyed = keyedBy(connection, table, *rows);
@@ -552,7 +599,8 @@ QString differences(const Snapshot& before, const Snapshot& now)
     return parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
-Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const WriteRequest& request)
+Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const WriteRequest& request,
+                       const Progress& progress)
 {
     Result<Shape> shaped = shapeOf(grid);
     if (!shaped)
@@ -616,7 +664,7 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
                         notSaved);
                 !locked)
                 return fail(locked.failure());
-        Result<Rows> rows = readRows(connection, request.table, false);
+        Result<Rows> rows = readRows(connection, request.table, false, {}, progress.part(0, kCheckShare));
         if (!rows)
             return fail(rows.failure());
         Result<bool> keyed = keyedBy(connection, request.table, *rows);
@@ -656,6 +704,7 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
     const int rowsPerInsert = std::max(1, kValuesPerInsert / columns);
     QString oneRow =
         QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(',') + QLatin1Char(')');
+    const Progress writing = request.expected ? progress.part(kCheckShare, 1) : progress;
     QSqlQuery insert(connection.database());
     int prepared = 0; // rows of the statement prepared in insert
     for (int first = 1; first < grid.rows(); first += rowsPerInsert) {
@@ -673,6 +722,9 @@ Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const Wr
                 insert.bindValue(k++, boundValue(grid(r, c.matrixCol), c.type));
         if (!insert.exec())
             return fail(driverFailure(notSaved, insert.lastError()));
+        if (!writing.report(static_cast<std::uint64_t>(first + n - 1),
+                            static_cast<std::uint64_t>(grid.rows() - 1)))
+            return fail(Failure::byCancel());
     }
     insert.finish();
     if (request.beforeCommit)

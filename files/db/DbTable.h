@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/Result.h"
 #include "base/TextTable.h"
 
@@ -54,7 +55,8 @@ struct Loaded {
 // The tables and views, by name.
 Result<std::vector<Entry>> list(DbConnection& connection);
 
-Result<Loaded> read(DbConnection& connection, const std::string& table);
+// A stop asked for through progress gives a cancelled failure.
+Result<Loaded> read(DbConnection& connection, const std::string& table, const Progress& progress = {});
 
 // How the matrix becomes a table: the columns in order and their types.
 enum class Type { Integer, Real, Text };
@@ -84,8 +86,10 @@ struct WriteRequest {
 };
 
 // Writes the matrix in one transaction: everything or, on any failure, nothing. Gives the
-// snapshot of the table as written, for the next save back.
-Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const WriteRequest& request);
+// snapshot of the table as written, for the next save back. A stop asked for through progress
+// rolls the transaction back and gives a cancelled failure.
+Result<Snapshot> write(DbConnection& connection, const TextTable& grid, const WriteRequest& request,
+                       const Progress& progress = {});
 
 // The table's entry, or nothing when there is no table or view of that name.
 Result<std::optional<Entry>> find(DbConnection& connection, const std::string& table);

@@ -35,9 +35,10 @@ std::shared_ptr<TableOrigin> originOf(const std::shared_ptr<DbConnection>& conne
 
 } // namespace
 
-Result<DocumentLoad> readTableLoad(const std::shared_ptr<DbConnection>& connection, const std::string& table)
+Result<DocumentLoad> readTableLoad(const std::shared_ptr<DbConnection>& connection, const std::string& table,
+                                   const Progress& progress)
 {
-    Result<DbTable::Loaded> loaded = DbTable::read(*connection, table);
+    Result<DbTable::Loaded> loaded = DbTable::read(*connection, table, progress);
     if (!loaded)
         return loaded.failure();
     DatabaseFile::Contents contents;
@@ -61,7 +62,7 @@ const TableOrigin* tableOrigin(const ConsoleDocument& document)
 }
 
 Result<void> saveTable(ConsoleDocument& document, const std::shared_ptr<DbConnection>& connection,
-                       const std::string& table, bool replace)
+                       const std::string& table, bool replace, const Progress& progress)
 {
     DbTable::WriteRequest request;
     request.table = table;
@@ -69,7 +70,8 @@ Result<void> saveTable(ConsoleDocument& document, const std::shared_ptr<DbConnec
     const TableOrigin* origin = tableOrigin(document);
     if (origin && sameTable(*origin, connection->place(), table))
         request.expected = &origin->snapshot;
-    Result<DbTable::Snapshot> written = DbTable::write(*connection, document.matrix.table(), request);
+    Result<DbTable::Snapshot> written =
+        DbTable::write(*connection, document.matrix.table(), request, progress);
     if (!written)
         return written.failure();
     document.markSaved();

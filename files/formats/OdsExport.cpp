@@ -55,7 +55,11 @@ void writeParagraph(QXmlStreamWriter& xml, const QString& line)
     xml.writeEndElement();
 }
 
-QByteArray content(const TextTable& table)
+// The rows put together between two reports of progress.
+constexpr int kRowsPerReport = 1024;
+
+// The document's content, or nothing when progress asked to stop.
+std::optional<QByteArray> content(const TextTable& table, const Progress& progress)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -92,6 +96,9 @@ QByteArray content(const TextTable& table)
             xml.writeEndElement();
         }
         xml.writeEndElement();
+        if ((r + 1) % kRowsPerReport == 0 &&
+            !progress.report(static_cast<std::uint64_t>(r + 1), static_cast<std::uint64_t>(table.rows())))
+            return std::nullopt;
     }
     xml.writeEndDocument();
     return bytes;
@@ -110,8 +117,12 @@ const char kManifest[] =
 
 namespace OdsExport {
 
-std::optional<std::string> write(const TextTable& table, TableFile::Error* error)
+std::optional<std::string> write(const TextTable& table, TableFile::Error* error, const Progress& progress)
 {
+    // Zipping the content takes about as long as putting it together.
+    std::optional<QByteArray> body = content(table, progress.part(0, 0.5));
+    if (!body)
+        return std::nullopt;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);
@@ -120,7 +131,7 @@ std::optional<std::string> write(const TextTable& table, TableFile::Error* error
     const std::pair<const char*, QByteArray> parts[] = {
         {"mimetype", QByteArray("application/vnd.oasis.opendocument.spreadsheet")},
         {"META-INF/manifest.xml", QByteArray(kManifest)},
-        {"content.xml", content(table)},
+        {"content.xml", *body},
     };
     for (const auto& [name, data] : parts) {
         if (!ok)
@@ -134,6 +145,8 @@ std::optional<std::string> write(const TextTable& table, TableFile::Error* error
         ok = ok && file.getZipError() == ZIP_OK;
     }
     zip.close();
+    if (!progress.report(1, 1))
+        return std::nullopt;
     if (!ok || zip.getZipError() != ZIP_OK) {
         if (error)
             *error = {"The table cannot be written as an OpenDocument spreadsheet (.ods).",

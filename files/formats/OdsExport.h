@@ -14,8 +14,9 @@ namespace tabrix {
 // reader gets every character back.
 namespace OdsExport {
 
-// The file's bytes, or nothing with *error set.
-std::optional<std::string> write(const TextTable& table, TableFile::Error* error);
+// The file's bytes, or nothing with *error set, or nothing when progress asked to stop.
+std::optional<std::string> write(const TextTable& table, TableFile::Error* error,
+                                 const Progress& progress = {});
 
 } // namespace OdsExport
 

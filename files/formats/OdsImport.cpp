@@ -17,6 +17,8 @@ namespace {
 using TableFile::Error;
 
 const char* const kWhat = "an OpenDocument spreadsheet (.ods)";
+// Rows read between two reports of progress.
+constexpr long long kRowsPerReport = 1024;
 
 // An attribute by its name without the namespace prefix (table:name, office:value...).
 QStringView attribute(const QXmlStreamAttributes& attributes, QLatin1String name)
@@ -132,7 +134,7 @@ struct RowCell {
 // Walks content.xml: tables in order; with want set, reads the table of that name (or the first
 // when want is empty) into cells and stops.
 bool walk(ZipPackage& zip, const std::string* want, std::vector<std::string>* names, SheetCells* cells,
-          const TableFile::Limits& limits, Error* error)
+          const TableFile::Limits& limits, const Progress& progress, Error* error)
 {
     QIODevice* device = zip.part(QStringLiteral("content.xml"), error);
     if (!device)
@@ -153,6 +155,7 @@ bool walk(ZipPackage& zip, const std::string* want, std::vector<std::string>* na
             continue;
         }
         found = true;
+        long long rowsSeen = 0;
         long long row = 0;
         int depth = 1;
         while (depth > 0 && !xml.atEnd()) {
@@ -172,6 +175,10 @@ bool walk(ZipPackage& zip, const std::string* want, std::vector<std::string>* na
                     ++depth;
                 continue;
             }
+            // The XML is mostly ASCII: its characters read so far stand for its bytes.
+            if (++rowsSeen % kRowsPerReport == 0 &&
+                !progress.report(static_cast<std::uint64_t>(xml.characterOffset()), zip.partBytes()))
+                return false;
             const long long rowCount = repeats(xml.attributes(), QLatin1String("number-rows-repeated"));
             std::vector<RowCell> rowCells;
             long long col = 0;
@@ -249,7 +256,7 @@ TableFile::ReadResult read(std::string_view bytes, const TableFile::ReadOptions&
         return result;
     SheetCells cells(options.limits);
     try {
-        if (walk(zip, &options.sheet, nullptr, &cells, options.limits, &result.error))
+        if (walk(zip, &options.sheet, nullptr, &cells, options.limits, options.progress, &result.error))
             result.table = cells.take();
     } catch (const std::bad_alloc&) {
         result.error = TableFile::tooLarge("there is not enough memory for its cells");
@@ -264,7 +271,7 @@ std::optional<std::vector<std::string>> sheetNames(std::string_view bytes, const
     ZipPackage zip(bytes, limits);
     std::vector<std::string> names;
     if (!zip.open(error ? error : &scratch) ||
-        !walk(zip, nullptr, &names, nullptr, limits, error ? error : &scratch))
+        !walk(zip, nullptr, &names, nullptr, limits, {}, error ? error : &scratch))
         return std::nullopt;
     return names;
 }

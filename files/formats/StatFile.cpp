@@ -69,6 +69,9 @@ std::size_t maxLabelLength(Format format)
 // The label of a variable whose field had no name.
 const char* const kNoName = "(no name)";
 
+// Records read or written between two reports of progress.
+constexpr int kRowsPerReport = 1024;
+
 // ---- reading
 
 struct MemoryFile {
@@ -213,6 +216,7 @@ struct Reading {
     std::optional<Error> refusal;
     std::string libraryMessage;
     int version = 0;
+    const MemoryFile* file = nullptr; // how far into it the parser is, for progress
 
     bool refuse(const std::string& what)
     {
@@ -286,6 +290,9 @@ int onValue(int obs, readstat_variable_t* variable, readstat_value_t value, void
     if (obs < 0 || col < 0 || col >= r->cols)
         return READSTAT_HANDLER_ABORT;
     const int row = obs + 1;
+    if (col == 0 && row % kRowsPerReport == 0 &&
+        !r->options.progress.report(r->file->pos, r->file->bytes.size()))
+        return READSTAT_HANDLER_ABORT;
     if (row >= r->rows) {
         if (!r->fits(static_cast<long long>(row) + 1, r->cols))
             return READSTAT_HANDLER_ABORT;
@@ -448,6 +455,7 @@ TableFile::ReadResult read(std::string_view bytes, Format format, const TableFil
 {
     Reading r{format, options, {}, 0, 1, {}, {}, {}, {}, 0, {}, {}};
     MemoryFile file{bytes, 0};
+    r.file = &file;
     readstat_parser_t* parser = readstat_parser_init();
     readstat_set_open_handler(parser, openMemory);
     readstat_set_close_handler(parser, closeMemory);
@@ -492,7 +500,8 @@ TableFile::ReadResult read(std::string_view bytes, Format format, const TableFil
     return result;
 }
 
-std::optional<std::string> write(const TextTable& table, Format format, Error* error)
+std::optional<std::string> write(const TextTable& table, Format format, Error* error,
+                                 const Progress& progress)
 {
     auto fail = [&](const std::string& reason) -> std::optional<std::string> {
         if (error)
@@ -578,6 +587,11 @@ std::optional<std::string> write(const TextTable& table, Format format, Error* e
         }
         if (status == READSTAT_OK)
             status = readstat_end_row(writer);
+        if (status == READSTAT_OK && r % kRowsPerReport == 0 &&
+            !progress.report(static_cast<std::uint64_t>(r), static_cast<std::uint64_t>(rows))) {
+            readstat_writer_free(writer);
+            return std::nullopt;
+        }
     }
     if (status == READSTAT_OK)
         status = readstat_end_writing(writer);

@@ -23,7 +23,9 @@ TableFile::ReadResult read(std::string_view bytes, TableFile::Format format,
 // The file's bytes, or nothing with *error set. A field is numeric when every value of it is a
 // number that reads back as the same text (empty cells are missing values), otherwise a string
 // as wide as its longest value.
-std::optional<std::string> write(const TextTable& table, TableFile::Format format, TableFile::Error* error);
+// Nothing, too, when progress asked to stop.
+std::optional<std::string> write(const TextTable& table, TableFile::Format format, TableFile::Error* error,
+                                 const Progress& progress = {});
 
 // The first cell, row by row, whose text ends in a blank: the formats pad strings with blanks,
 // so such a cell reads back without its trailing blanks.

@@ -109,7 +109,7 @@ std::optional<std::vector<std::string>> sheetNames(const QString& path, Error* e
                                   : OdsImport::sheetNames(*bytes, limits, e);
 }
 
-std::optional<Error> write(const TextTable& table, const QString& path)
+std::optional<Error> write(const TextTable& table, const QString& path, const Progress& progress)
 {
     const auto format = formatOf(path);
     if (!format)
@@ -117,19 +117,24 @@ std::optional<Error> write(const TextTable& table, const QString& path)
                          " is not a spreadsheet or statistics file (.xlsx, .ods, .sav, .dta).",
                      "unknown file name ending"};
     Error error;
-    std::optional<std::string> bytes;
-    switch (*format) {
-    case Format::Sav:
-    case Format::Dta: bytes = StatFile::write(table, *format, &error); break;
-    case Format::Xlsx: bytes = XlsxExport::write(table, &error); break;
-    case Format::Ods: bytes = OdsExport::write(table, &error); break;
-    }
-    if (!bytes)
+    const Result<void> written = TextFile::writeMade(
+        path,
+        [&](const Progress& making) -> std::optional<std::string> {
+            switch (*format) {
+            case Format::Sav:
+            case Format::Dta: return StatFile::write(table, *format, &error, making);
+            case Format::Xlsx: return XlsxExport::write(table, &error, making);
+            case Format::Ods: return OdsExport::write(table, &error, making);
+            }
+            return std::nullopt;
+        },
+        progress);
+    if (written)
+        return std::nullopt;
+    if (!error.message.empty() && !progress.stopped())
         return error;
-    if (const Result<void> written = TextFile::writeAtomically(path, *bytes); !written)
-        return Error{"The file " + QFileInfo(path).fileName().toStdString() + " could not be written.",
-                     written.failure().reason.toStdString()};
-    return std::nullopt;
+    return Error{"The file " + QFileInfo(path).fileName().toStdString() + " could not be written.",
+                 written.failure().reason.toStdString()};
 }
 
 } // namespace TableFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Progress.h"
 #include "base/TextTable.h"
 
 #include <QString>
@@ -54,6 +55,9 @@ struct ReadOptions {
     // The worksheet (or .ods table) to read by name; empty reads the first one.
     std::string sheet;
     Limits limits;
+    // Told how far the cells are read; a stop asked for there ends the read with no table (the
+    // caller asks progress.stopped() to tell that from a failure).
+    Progress progress;
 };
 
 struct ReadResult {
@@ -76,8 +80,9 @@ std::optional<std::vector<std::string>> sheetNames(const QString& path, Error* e
                                                    const Limits& limits = {});
 
 // Writes the table in the format of the file name's ending, beside the target first: the target
-// is replaced only when the whole file was written, so a failure leaves the old file whole.
-std::optional<Error> write(const TextTable& table, const QString& path);
+// is replaced only when the whole file was written, so a failure leaves the old file whole, and
+// so does a stop asked for through progress (an error; progress.stopped() tells it apart).
+std::optional<Error> write(const TextTable& table, const QString& path, const Progress& progress = {});
 
 // Text messages of the readers and writers, shared so that each format says the same thing.
 Error unreadable(const std::string& what, const std::string& reason);

@@ -10,7 +10,7 @@ namespace tabrix {
 
 namespace XlsxExport {
 
-std::optional<std::string> write(const TextTable& table, TableFile::Error* error)
+std::optional<std::string> write(const TextTable& table, TableFile::Error* error, const Progress& progress)
 {
     auto fail = [&](const std::string& reason) -> std::optional<std::string> {
         if (error)
@@ -34,6 +34,8 @@ std::optional<std::string> write(const TextTable& table, TableFile::Error* error
             !file.flush())
             return fail(file.errorString().toStdString());
     }
+    if (!progress.report(1, 10))
+        return std::nullopt;
     ChildRequest request;
     request.program = program;
     request.arguments = {input, output};
@@ -49,6 +51,8 @@ std::optional<std::string> write(const TextTable& table, TableFile::Error* error
     if (result.exitCode != 0)
         return fail(result.errorText.trimmed().isEmpty() ? "the program " + program.toStdString() + " failed"
                                                          : result.errorText.trimmed().toStdString());
+    if (!progress.report(9, 10))
+        return std::nullopt;
     QFile file(output);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString().toStdString());

@@ -15,8 +15,10 @@ namespace XlsxExport {
 
 inline const char* const kProgram = "tabrix-xlsx-writer";
 
-// The workbook's bytes, or nothing with *error set.
-std::optional<std::string> write(const TextTable& table, TableFile::Error* error);
+// The workbook's bytes, or nothing with *error set, or nothing when progress asked to stop (it
+// hears before and after the helper program's run).
+std::optional<std::string> write(const TextTable& table, TableFile::Error* error,
+                                 const Progress& progress = {});
 
 } // namespace XlsxExport
 

@@ -18,6 +18,8 @@ namespace {
 using TableFile::Error;
 
 const char* const kWhat = "an Excel workbook (.xlsx)";
+// Rows read between two reports of progress.
+constexpr long long kRowsPerReport = 1024;
 
 struct SheetEntry {
     std::string name;
@@ -277,12 +279,13 @@ std::string cellText(const CellRead& cell, const SharedStrings& shared, const st
 
 bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared,
                const std::vector<bool>& dateStyle, bool from1904, SheetCells& cells,
-               const TableFile::Limits& limits, Error* error)
+               const TableFile::Limits& limits, const Progress& progress, Error* error)
 {
     QIODevice* device = zip.part(name, error);
     if (!device)
         return false;
     QXmlStreamReader xml(device);
+    long long rowsSeen = 0;
     long long row = -1;
     long long nextCol = 0;
     bool badIndex = false;
@@ -296,6 +299,10 @@ bool readSheet(ZipPackage& zip, const QString& name, const SharedStrings& shared
             if (last && !cells.claim(last->first + 1, last->second + 1))
                 break;
         } else if (tag == QLatin1String("row")) {
+            // The XML is mostly ASCII: its characters read so far stand for its bytes.
+            if (++rowsSeen % kRowsPerReport == 0 &&
+                !progress.report(static_cast<std::uint64_t>(xml.characterOffset()), zip.partBytes()))
+                return false;
             const auto r = xml.attributes().value(QLatin1String("r"));
             row = r.isEmpty() ? row + 1 : r.toLongLong() - 1;
             nextCol = 0;
@@ -453,7 +460,7 @@ TableFile::ReadResult read(std::string_view bytes, const TableFile::ReadOptions&
     SheetCells cells(options.limits);
     try {
         if (!readSheet(zip, sheet->part, shared, dateStyle, book->from1904, cells, options.limits,
-                       &result.error))
+                       options.progress, &result.error))
             return result;
         result.table = cells.take();
     } catch (const std::bad_alloc&) {

@@ -96,6 +96,7 @@ QIODevice* ZipPackage::part(const QString& name, TableFile::Error* error)
                                          std::to_string(claimed) + " bytes from " + std::to_string(packed));
         return nullptr;
     }
+    partBytes_ = claimed;
     file_ = std::make_unique<QuaZipFile>(zip_.get());
     if (!file_->open(QIODevice::ReadOnly)) {
         if (error)

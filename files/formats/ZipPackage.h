@@ -37,6 +37,8 @@ public:
     // After the XML of the part last opened was read to its end: false with *error set when the
     // part was cut off at its bound or its XML is broken (what names the document's kind).
     bool partReadWhole(const QXmlStreamReader& xml, const std::string& what, TableFile::Error* error) const;
+    // The unpacked size the archive gives for the part last opened.
+    quint64 partBytes() const { return partBytes_; }
 
 private:
     class BoundedDevice;
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<QuaZipFile> file_;
     std::unique_ptr<BoundedDevice> device_;
     QString partName_;
+    quint64 partBytes_ = 0;
 };
 
 } // namespace tabrix

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -83,6 +84,74 @@ TEST_F(NumberFormat, GeneralTextIsTheShortestUpToFifteenDigits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatGeneral(c.value), QString::fromLatin1(c.expected)) << c.value;
+}
+
+// One writer over a column of values (which takes the digits of a value from its whole number of
+// hundredths, say, once it has seen that decimals) writes what printf's %.15g does: decimals of
+// 1 to 17 digits on many scales and both signs, the edges of fixed notation, values without a
+// short decimal and the ends of double (short of the largest, which is cut), in an order that keeps changing
+// the decimals.
+TEST_F(NumberFormat, OneWriterOverManyValuesWritesTheFifteenDigitText)
+{
+    std::vector<double> values = {1e-4,
+                                  std::nextafter(1e-4, 0.0),
+                                  9.99999999999999e-5,
+                                  0.000100000000000000001,
+                                  999999999999999.0,
+                                  999999999999999.9,
+                                  99999999999999.99,
+                                  1e15,
+                                  1e14,
+                                  0.1 + 0.2,
+                                  1.0 / 3,
+                                  123456789012345.6,
+                                  9007199254740992.0,
+                                  0.5,
+                                  100000.05,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  1.7976931348623e308,
+                                  1.0 + std::numeric_limits<double>::epsilon()};
+    std::uint64_t state = 0x2545F4914F6CDD1Du;
+    const auto next = [&] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 17);
+        const int decimals = static_cast<int>(next() % 21);
+        std::string text =
+            std::to_string(next() % 100000000000000000u).substr(0, static_cast<std::size_t>(digits));
+        if (decimals > 0)
+            text = text.size() > static_cast<std::size_t>(decimals)
+                       ? text.insert(text.size() - static_cast<std::size_t>(decimals), ".")
+                       : "0." + std::string(static_cast<std::size_t>(decimals) - text.size(), '0') + text;
+        double value = std::stod(text);
+        if (next() % 2)
+            value = -value;
+        // Stretches of one scale, as a column has them, between single values of any scale.
+        const int repeat = next() % 4 == 0 ? 1 + static_cast<int>(next() % 5) : 1;
+        for (int r = 0; r < repeat; ++r)
+            values.push_back(value * (r + 1));
+        if (i % 10 == 0) {
+            const double mantissa = 1.0 + static_cast<double>(next()) / 9007199254740992.0;
+            values.push_back(std::ldexp(mantissa, static_cast<int>(next() % 2040) - 1020));
+        }
+    }
+    for (const char* locale : {"C", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const std::string point = QLocale().decimalPoint().toStdString();
+        const GeneralWriter writer;
+        for (const double value : values) {
+            char buf[32];
+            const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15).ptr;
+            std::string expected(buf, end);
+            if (const auto at = expected.find('.'); at != std::string::npos)
+                expected.replace(at, 1, point);
+            std::string written;
+            writer.appendUtf8(value, written);
+            ASSERT_EQ(written, expected) << locale << " " << value;
+        }
+    }
 }
 
 TEST_F(NumberFormat, TheUsersDecimalSeparatorIsUsedBothWays)

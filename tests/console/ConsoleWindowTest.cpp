@@ -307,6 +307,23 @@ TEST_F(ConsoleTest, RightClickThenClickPlacesTheMarkAndPaintsItRed)
     EXPECT_EQ(m().color(6, 6), kDefaultColor);
 }
 
+TEST_F(ConsoleTest, TakingBackAMarkDoesNotArmTheNextClick)
+{
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(2, 2));
+    QTest::mouseClick(viewport(), Qt::RightButton, {}, cellPoint(3, 4));
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(3, 4));
+    ASSERT_EQ(t.app.document().state.MarkRow, 3);
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(t.app.document().state.MarkActive.value_or(false));
+    EXPECT_FALSE(t.app.document().state.MarkRequest);
+    // The right click was asked for before the step began; the undo leaves no request behind, so
+    // a plain click only moves the cell.
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, cellPoint(5, 1));
+    EXPECT_FALSE(t.app.document().state.MarkActive.value_or(false));
+    EXPECT_EQ(m().color(5, 1), kDefaultColor);
+    EXPECT_EQ(m().Row(), 5);
+}
+
 TEST_F(ConsoleTest, DoubleClickArmsTheMarkAndAMarkSetByButtonFollowsTheNextClick)
 {
     QTest::mouseDClick(viewport(), Qt::LeftButton, {}, cellPoint(2, 5));

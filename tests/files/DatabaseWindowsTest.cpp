@@ -214,6 +214,41 @@ TEST_F(DatabaseWindows, AFailedSaveIntoANewFileLeavesNoFileBehind)
     EXPECT_TRUE(t.app.forms.isLoaded<frmSaveFile>());
 }
 
+// Cancel in the progress window of a save back leaves the table and the unsaved changes, and of
+// a save into a new file leaves no file; neither says anything.
+TEST_F(DatabaseWindows, CancelInTheProgressWindowOfASaveKeepsEverything)
+{
+    loadPeople();
+    ASSERT_TRUE(t.dialogs.messages().empty());
+    const TextTable before = people();
+    t.app.document().edit(QStringLiteral("type"), [&] { t.app.matrix().setCell(1, 2, "changed"); });
+
+    t.dialogs.clear();
+    t.dialogs.answerChoiceAt(0); // back into the table it came from
+    t.dialogs.cancelProgressAtReport(1);
+    click(t.app.forms.get<frmSaveFile>(), "optDatabaseOut");
+    ASSERT_EQ(t.dialogs.progressWindows().size(), 1u);
+    EXPECT_EQ(t.dialogs.progressWindows()[0].text, QStringLiteral("Writing the table \"people\" ..."));
+    EXPECT_EQ(t.dialogs.progressWindows()[0].title, kTitle);
+    EXPECT_TRUE(t.dialogs.progressWindows()[0].cancelled);
+    EXPECT_TRUE(t.dialogs.messages().empty());
+    EXPECT_EQ(people(), before);
+    EXPECT_TRUE(t.app.matrix().Changed());
+    EXPECT_TRUE(t.app.forms.isLoaded<frmSaveFile>());
+
+    const QString fresh = t.dir.path() + QStringLiteral("/fresh.db");
+    t.dialogs.clear();
+    t.dialogs.answerChoice(kSqlite);
+    t.dialogs.answerFile(fresh);
+    t.dialogs.answerInput(QStringLiteral("copy"));
+    t.dialogs.cancelProgressAtReport(1);
+    click(t.app.forms.get<frmSaveFile>(), "optDatabaseOut");
+    EXPECT_TRUE(t.dialogs.progressWindows().at(0).cancelled);
+    EXPECT_TRUE(t.dialogs.messages().empty());
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_TRUE(t.app.matrix().Changed());
+}
+
 TEST_F(DatabaseWindows, AServerNotSetUpIsExplained)
 {
     t.dialogs.answerChoice(QStringLiteral("A table on a PostgreSQL server (none is set up)"));

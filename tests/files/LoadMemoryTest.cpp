@@ -146,9 +146,12 @@ TEST_F(LoadMemory, RunningOutOfMemoryAnywhereInALoadKeepsThePreviousMatrix)
     const TextTable loadedBefore = t.app.document().state.LoadedMatrix;
     const NameArray idsBefore = t.app.document().state.RecordIds;
 
-    constexpr int kFields = 2000; // cells enough for allocations above the armed size
-    QByteArray wide = "1\r\n" + QByteArray::number(kFields) + "\r\n\"R1\",";
-    wide += QByteArray(2 * kFields, ',');
+    // Cells enough for allocations above the armed size: the grid keeps its cells in tiles of a
+    // few thousand, so it takes rows as well as fields for a tile to pass it.
+    constexpr int kRecords = 40, kFields = 2000;
+    QByteArray wide = QByteArray::number(kRecords) + "\r\n" + QByteArray::number(kFields) + "\r\n\"R1\",";
+    // Every other identifier, name and value empty.
+    wide += QByteArray(kRecords + kFields + kRecords * kFields - 1, ',');
     const QString widePath = write("wide.txt", wide);
 
     const int failures =

@@ -221,6 +221,50 @@ TEST_F(TableFileWindows, FailuresAndTheUnsavedChangesQuestion)
     EXPECT_EQ(dump(t.app.matrix().table()), before);
 }
 
+// Cancel in the progress window while a file is read leaves the matrix and the chooser as they
+// were, and while a file is written leaves the old file and the unsaved changes; neither says
+// anything.
+TEST_F(TableFileWindows, CancelInTheProgressWindowChangesNothing)
+{
+    TextTable big(6001, 4);
+    for (int r = 0; r < big.rows(); ++r)
+        for (int c = 0; c < big.cols(); ++c)
+            big(r, c) = r == 0 ? "f" + std::to_string(c) : "cell " + std::to_string(r * 4 + c);
+    const QString file = path(QStringLiteral("big.sav"));
+    ASSERT_FALSE(TableFile::write(big, file));
+    const TextTable before = tableOf({{"x"}});
+    t.app.matrix().load(before);
+    t.app.matrix().setChanged(false);
+
+    t.dialogs.answerFile(file);
+    t.dialogs.cancelProgressAtReport(3);
+    chooseTableOption();
+    ASSERT_EQ(t.dialogs.progressWindows().size(), 1u);
+    EXPECT_EQ(t.dialogs.progressWindows()[0].text, QStringLiteral("Reading big.sav ..."));
+    EXPECT_TRUE(t.dialogs.progressWindows()[0].cancelled);
+    EXPECT_TRUE(t.dialogs.messages().empty());
+    EXPECT_EQ(dump(t.app.matrix().table()), dump(before));
+    EXPECT_FALSE(consoleShown());
+    EXPECT_FALSE(child<QRadioButton>(chooser(), "optTableIn")->isChecked());
+    EXPECT_TRUE(RecentFiles::list(t.settings).isEmpty());
+
+    const QString kept = path(QStringLiteral("kept.ods"));
+    writeBytes(kept, "old contents");
+    loadAndEdit(big);
+    t.dialogs.clear();
+    t.dialogs.answerFile(kept);
+    t.dialogs.cancelProgressAtReport(3);
+    clickSave("optOdsOut");
+    ASSERT_EQ(t.dialogs.progressWindows().size(), 1u);
+    EXPECT_EQ(t.dialogs.progressWindows()[0].text, QStringLiteral("Writing kept.ods ..."));
+    EXPECT_TRUE(t.dialogs.progressWindows()[0].cancelled);
+    EXPECT_TRUE(t.dialogs.messages().empty());
+    EXPECT_EQ(readBytes(kept), QByteArray("old contents"));
+    EXPECT_EQ(QDir(t.dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.ods")});
+    EXPECT_TRUE(t.app.matrix().Changed());
+}
+
 // Every format of the save window writes the whole matrix, reads back cell for cell and clears the
 // unsaved-changes flag; a name typed without the ending gets it.
 TEST_F(TableFileWindows, SaveWindowWritesEachFormat)

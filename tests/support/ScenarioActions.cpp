@@ -1,6 +1,8 @@
 // Actions on the windows and the scripted services: everything but the console grid.
 #include "tests/support/ScenarioContext.h"
 
+#include "files/db/DbConnection.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -14,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -46,6 +50,23 @@ void copyCmd(Ctx& ctx, const Args& a)
     if (!source.open(QIODevice::ReadOnly))
         throw ScenarioFailure("cannot read " + a.text(0) + ": " + source.errorString().toStdString());
     writeBytes(ctx.localPath(a.text(1)), source.readAll());
+}
+
+// An SQLite database file made with the statements given, one an argument.
+void sqliteCmd(Ctx& ctx, const Args& a)
+{
+    const QString path = ctx.localPath(a.text(0));
+    QDir().mkpath(QFileInfo(path).path());
+    DbConnection::Options options;
+    options.mayCreateFile = true;
+    Result<std::unique_ptr<DbConnection>> db = DbConnection::open(DbPlace::sqlite(path), {}, options);
+    if (!db)
+        throw ScenarioFailure("cannot make " + path.toStdString() + ": " + db.failure().reason.toStdString());
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        QSqlQuery query((*db)->database());
+        if (!query.exec(a.qtext(i)))
+            throw ScenarioFailure(a.text(i) + ": " + query.lastError().text().toStdString());
+    }
 }
 
 void settingCmd(Ctx& ctx, const Args& a)
@@ -102,7 +123,8 @@ void answerCmd(Ctx& ctx, const Args& a)
     const auto needs = [&](std::size_t n) {
         if (a.size() != n)
             throw ScenarioFailure("usage: answer input \"TEXT\" | input-cancel | button NAME | file PATH | "
-                                  "file-cancel | printer | printer-cancel | choice N | choice-cancel");
+                                  "file-cancel | printer | printer-cancel | choice N | choice-cancel | "
+                                  "progress-cancel N | default");
     };
     if (kind == "input") {
         needs(2);
@@ -119,12 +141,19 @@ void answerCmd(Ctx& ctx, const Args& a)
     } else if (kind == "file-cancel") {
         needs(1);
         ctx.env.dialogs.answerFile(std::nullopt);
+    } else if (kind == "default") {
+        // From here on, a message box without a queued answer takes its first button.
+        needs(1);
+        ctx.env.dialogs.setDefaultButtons(true);
     } else if (kind == "choice") {
         needs(2);
         ctx.env.dialogs.answerChoiceAt(a.integer(1, "the entry"));
     } else if (kind == "choice-cancel") {
         needs(1);
         ctx.env.dialogs.answerChoice(std::nullopt);
+    } else if (kind == "progress-cancel") {
+        needs(2);
+        ctx.env.dialogs.cancelProgressAtReport(a.integer(1, "the report"));
     } else if (kind == "printer" || kind == "printer-cancel") {
         needs(1);
         ctx.env.dialogs.answerPrinterSetup(kind == "printer");
@@ -307,6 +336,7 @@ ScenarioTable scenarioActions()
     return {
         {"file", {"file PATH \"CONTENT\"", 2, 2, fileCmd}},
         {"copy", {"copy SOURCE PATH", 2, 2, copyCmd}},
+        {"sqlite", {"sqlite PATH \"SQL\"...", 2, many, sqliteCmd}},
         {"setting", {"setting KEY \"VALUE\"", 2, 2, settingCmd}},
         {"start", {"start", 0, 0, startCmd}},
         {"user", {"user \"NAME\"", 1, 1, userCmd}},
@@ -314,8 +344,7 @@ ScenarioTable scenarioActions()
         {"random", {"random V...", 1, many, randomCmd}},
         {"answer",
          {"answer input \"TEXT\" | input-cancel | button NAME | file PATH | file-cancel | choice N | "
-          "choice-cancel | printer | "
-          "printer-cancel",
+          "choice-cancel | printer | printer-cancel | progress-cancel N | default",
           1, 2, answerCmd}},
         {"click", {"click FORM.CONTROL", 1, 1, clickCmd}},
         {"set", {"set FORM.CONTROL \"TEXT\"", 2, 2, setCmd}},

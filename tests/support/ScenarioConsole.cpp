@@ -1,5 +1,6 @@
 // Mouse and keyboard on the console grid CCost, and its dump.
 #include "console/Form1.h"
+#include "core/ConsoleDocument.h"
 #include "tests/support/ScenarioContext.h"
 #include "widgets/MatrixModel.h"
 
@@ -257,7 +258,32 @@ void screenshotCmd(Ctx& ctx, const Args& args)
     if (!window->grab().save(args.qtext(1), "PNG"))
         throw ScenarioFailure("cannot write " + args.text(1));
 }
+// Keeps the document's state for the point of the history it is at; what was kept for later
+// points goes, as the history forgets the steps a new one replaces.
+void recordCmd(Ctx& ctx, const Args&)
+{
+    ctx.console(false);
+    const ConsoleDocument& document = ctx.env.app.document();
+    const std::size_t at = document.history().index();
+    ctx.recorded.erase(ctx.recorded.upper_bound(at), ctx.recorded.end());
+    ctx.recorded[at] = documentLines(document);
+}
 } // namespace
+
+std::vector<std::string> documentLines(const ConsoleDocument& document)
+{
+    const Matrix& m = document.matrix;
+    std::vector<std::string> lines;
+    lines.push_back("size " + std::to_string(m.Rows()) + " " + std::to_string(m.Cols()) + ", fixed " +
+                    std::to_string(m.FixedRows()) + " " + std::to_string(m.FixedCols()));
+    for (const char* name : {"MarkRow", "MarkCol", "MarkActive"})
+        lines.push_back(std::string(name) + " " + describeState(document.state, name).value_or("?"));
+    for (int r = 0; r < m.Rows(); ++r)
+        for (int c = 0; c < m.Cols(); ++c)
+            lines.push_back("cell (" + std::to_string(r) + ", " + std::to_string(c) + ") " +
+                            quoteScenarioText(m.cell(r, c)) + " " + bgrText(m.color(r, c)));
+    return lines;
+}
 
 ScenarioTable scenarioConsoleActions()
 {
@@ -267,6 +293,7 @@ ScenarioTable scenarioConsoleActions()
         {"type", {"type \"TEXT\"", 1, 1, typeCmd}},
         {"key", {"key NAME", 1, 1, keyCmd}},
         {"dump", {"dump", 0, 0, dumpCmd}},
+        {"record", {"record", 0, 0, recordCmd}},
         {"screenshot", {"screenshot FORM FILE.png", 2, 2, screenshotCmd}},
     };
 }

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace tabrix {
 
+class ConsoleDocument;
 class Form1;
 
 // A failing action or expectation: the runner reports the message at the command's line.
@@ -62,9 +63,14 @@ struct ScenarioContext {
     std::size_t messagesChecked = 0;
     std::size_t inputsChecked = 0;
     std::size_t fileDialogsChecked = 0;
+    std::size_t choicesChecked = 0;
     std::size_t launchesChecked = 0;
     std::size_t printerSetupsChecked = 0;
     std::size_t printedChecked = 0;
+
+    // What the console's document held at each point of its history ("record"), by the number
+    // of steps that can be taken back from there, for "expect recorded" after Undo and Redo.
+    std::map<std::size_t, std::vector<std::string>> recorded;
 
     // The standard folders as they were before this scenario pointed them at its own.
     QByteArray savedConfigHome;
@@ -105,6 +111,11 @@ ScenarioTable scenarioActions();
 ScenarioTable scenarioConsoleActions();
 ScenarioTable scenarioExpectations();
 ScenarioTable scenarioViewExpectations();
+
+// The console document as lines of text: its size and fixed settings, the mark, and every cell
+// with its colour. The current cell is left out: taking a step back puts it where that step
+// found it, which need not be where it was when the state was recorded.
+std::vector<std::string> documentLines(const ConsoleDocument& document);
 
 // Runs posted events (queued signals, windows deleted later) until none are left.
 void settleScenario();

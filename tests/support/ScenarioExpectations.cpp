@@ -1,5 +1,6 @@
 // The expectations: each throws ScenarioFailure with what it found when it does not hold.
 #include "console/Form1.h"
+#include "core/ConsoleDocument.h"
 #include "core/WorkingState.h"
 #include "tests/support/ScenarioContext.h"
 #include "tools/ResultTableModel.h"
@@ -497,7 +498,10 @@ void messageExp(Ctx& ctx, const Args& a)
 void inputExp(Ctx& ctx, const Args& a)
 {
     const Call& call = nextCall(ctx, ctx.inputsChecked, {Kind::Input}, "input box");
-    same("input box prompt", a.qtext(0), call.text);
+    same("input box prompt",
+         QString(a.qtext(0))
+             .replace(QStringLiteral("{drive-c}"), QDir::toNativeSeparators(ctx.env.drive.root())),
+         call.text);
     const std::string which = "input box " + quoteScenarioText(call.text.toStdString());
     same(which + " title", a.qtext(1), call.title);
     for (std::size_t i = 2; i < a.size(); ++i) {
@@ -508,6 +512,19 @@ void inputExp(Ctx& ctx, const Args& a)
         else
             throw ScenarioFailure("usage: expect input \"PROMPT\" \"TITLE\" [\"DEFAULT\"] [masked|plain]");
     }
+}
+
+void choiceExp(Ctx& ctx, const Args& a)
+{
+    const Call& call = nextCall(ctx, ctx.choicesChecked, {Kind::Choose}, "list to choose from");
+    // {drive-c} stands for the local folder of drive C, as in messages.
+    const QString driveC = QDir::toNativeSeparators(ctx.env.drive.root());
+    same("list prompt", QString(a.qtext(0)).replace(QStringLiteral("{drive-c}"), driveC), call.text);
+    const std::string which = "list " + quoteScenarioText(call.text.toStdString());
+    same(which + " title", a.qtext(1), call.title);
+    if (a.size() > 2)
+        same(which + " items", QString(a.qtext(2)).replace(QStringLiteral("{drive-c}"), driveC),
+             call.items.join(QLatin1Char('|')));
 }
 
 void nomessageExp(Ctx& ctx, const Args&)
@@ -596,6 +613,26 @@ void stateExp(Ctx& ctx, const Args& a)
     same(a.text(0), a.text(1), *value);
 }
 
+// The document is as "record" found it at this point of its history.
+void recordedExp(Ctx& ctx, const Args&)
+{
+    ctx.console(false);
+    const ConsoleDocument& document = ctx.env.app.document();
+    const std::size_t at = document.history().index();
+    const auto kept = ctx.recorded.find(at);
+    if (kept == ctx.recorded.end())
+        throw ScenarioFailure("nothing was recorded with " + std::to_string(at) + " steps to take back");
+    const std::vector<std::string> now = documentLines(document);
+    const std::vector<std::string>& then = kept->second;
+    for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
+        const std::string want = i < then.size() ? then[i] : "(nothing)";
+        const std::string got = i < now.size() ? now[i] : "(nothing)";
+        if (want != got)
+            throw ScenarioFailure("with " + std::to_string(at) + " steps to take back: expected " + want +
+                                  ", got " + got);
+    }
+}
+
 void launchedExp(Ctx& ctx, const Args& a)
 {
     const auto& started = ctx.env.launcher.started;
@@ -636,12 +673,14 @@ ScenarioTable scenarioExpectations()
         {"running", {"expect running", 0, 0, runningExp}},
         {"message", {"expect message \"TEXT\" \"TITLE\" ICON BUTTONS", 4, 4, messageExp}},
         {"input", {"expect input \"PROMPT\" \"TITLE\" [\"DEFAULT\"] [masked|plain]", 2, 4, inputExp}},
+        {"choice", {"expect choice \"PROMPT\" \"TITLE\" [\"A|B|C\"]", 2, 3, choiceExp}},
         {"nomessage", {"expect nomessage", 0, 0, nomessageExp}},
         {"filedialog", {"expect filedialog open|save \"TITLE\" [\"FILTER\" [FOLDER]]", 2, 4, filedialogExp}},
         {"file", {"expect file PATH \"CONTENT\"", 2, 2, fileExp}},
         {"printed", {"expect printed \"LINE\" | page | window FORM | end | nothing", 1, 2, printedExp}},
         {"printersetup", {"expect printersetup \"TITLE\"", 1, 1, printerSetupExp}},
         {"state", {"expect state NAME \"VALUE\"", 2, 2, stateExp}},
+        {"recorded", {"expect recorded", 0, 0, recordedExp}},
         {"launched", {"expect launched \"COMMAND LINE\"", 1, 1, launchedExp}},
     };
 }

@@ -27,7 +27,7 @@ ScriptedDialogs::Call ScriptedDialogs::takeCall()
 bool ScriptedDialogs::queuesEmpty() const
 {
     return buttons_.empty() && inputs_.empty() && choices_.empty() && files_.empty() && fonts_.empty() &&
-           colors_.empty() && printerSetups_.empty();
+           colors_.empty() && printerSetups_.empty() && cancelAt_.empty();
 }
 
 void ScriptedDialogs::clear()

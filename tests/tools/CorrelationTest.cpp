@@ -4,6 +4,9 @@
 
 #include <QLocale>
 
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace tabrix {
@@ -94,6 +97,36 @@ TEST(Correlation, EveryWayOfSummingGivesTheExactR)
         ASSERT_EQ(r.failure, CorrelationFailure::None) << texts[0];
         EXPECT_DOUBLE_EQ(r.at(0, 1), -0.32732683535398854) << texts[0];
         EXPECT_EQ(r.at(0, 0), 1.0);
+    }
+}
+
+// Many records over several fields, with one, two and three decimals: the same fields shifted by
+// 10^13 leave the whole numbers doubles hold exactly, so the sums are taken the long way; r is
+// the same for any shift, and both ways are exact, so they agree to the last bit.
+TEST(Correlation, ManyRecordsGiveTheSameRShiftedOrNot)
+{
+    const DecimalReader read;
+    for (const std::size_t records : {3u, 511u, 1500u}) {
+        std::vector<DecimalColumn> near(4), far(4);
+        for (std::size_t i = 0; i < records; ++i)
+            for (std::size_t a = 0; a < 4; ++a) {
+                // Spread over the records and tied to the other fields, with the odd decimal.
+                const long long units = static_cast<long long>((i * 7919 + a * 104729) % 20011) +
+                                        static_cast<long long>(a) * static_cast<long long>(i % 97);
+                const std::string decimals =
+                    "." + std::to_string(1000 + units % 1000).substr(1, 1 + (i + a) % 3);
+                near[a].push_back(*read(std::to_string(units / 1000) + decimals));
+                far[a].push_back(*read(std::to_string(10000000000000LL + units / 1000) + decimals));
+            }
+        const CorrelationResult r = correlate(near), shifted = correlate(far);
+        ASSERT_EQ(r.failure, CorrelationFailure::None) << records;
+        ASSERT_EQ(shifted.failure, CorrelationFailure::None) << records;
+        for (std::size_t a = 0; a < 4; ++a)
+            for (std::size_t b = 0; b < 4; ++b)
+                EXPECT_EQ(r.at(a, b), shifted.at(a, b)) << records << " records, fields " << a << " " << b;
+        EXPECT_EQ(r.at(0, 1), r.at(1, 0));
+        EXPECT_GT(std::fabs(r.at(0, 1)), 0.0);
+        EXPECT_LT(std::fabs(r.at(0, 1)), 1.0);
     }
 }
 

@@ -207,6 +207,39 @@ TEST_F(ResultDisplay, ModalsListShowsEveryEntryWhole)
     }
 }
 
+// The modes list's columns are as tall as the list whatever the window's size: grown, no column
+// stays short of the bottom; shrunk, no entry is left below the view. (Enough entries to scroll
+// sideways at either size.)
+TEST_F(ResultDisplay, ModesListColumnsFollowTheWindowsHeight)
+{
+    std::vector<std::string> values;
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(std::to_string(1000 + i));
+    fill({"Values"}, {values});
+    QWidget* w = open("Save10");
+    ASSERT_NE(w, nullptr);
+    clickField(w, "lstFields", 0);
+    auto* modes = control<QListView>(w, QStringLiteral("lstModes"));
+    for (const QSize size : {QSize(1600, 1000), kSmallest}) {
+        SCOPED_TRACE(std::to_string(size.height()));
+        w->resize(size);
+        QTest::qWait(300); // the list lays itself out again a moment after a resize
+        const QAbstractItemModel* model = modes->model();
+        const int height = modes->viewport()->height();
+        const QRect first = modes->visualRect(model->index(0, 0));
+        int lastInColumn = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QRect rect = modes->visualRect(model->index(r, 0));
+            EXPECT_LT(rect.bottom(), height) << r;
+            if (rect.left() == first.left())
+                lastInColumn = r;
+        }
+        ASSERT_LT(lastInColumn + 1, model->rowCount()); // the list runs to a second column
+        const int below = height - modes->visualRect(model->index(lastInColumn, 0)).bottom() - 1;
+        EXPECT_LE(below, first.height());
+    }
+}
+
 // The texts of the chart's axis labels, as drawn.
 QStringList axisLabels(QChartView* view)
 {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -167,6 +170,45 @@ TEST_F(SummaryStatisticsTest, ModesListIsInTextOrderWithDuplicates)
 
     const ModesList mixed(std::vector<double>{-1.5, -0.0, 0, 0.25, 0.25, 1e20});
     EXPECT_EQ(mixed.texts(), (QStringList{"-1.5", "0", "0", "0.25", "0.25", "1e+20"}));
+}
+
+// The modes list against its definition: every value's general text, sorted as bytes, equal texts
+// together. Values with one to seven digits before the point and both signs (a few stretches in
+// text order, merged), values from random bits over every exponent (too many stretches: sorted),
+// only negative values (one stretch backwards), and distinct values that share a text.
+TEST_F(SummaryStatisticsTest, ModesListOrderIsTheTextsSortedAsBytes)
+{
+    std::uint64_t state = 0x2545F4914F6CDD1Du;
+    const auto next = [&] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 11;
+    };
+    std::vector<double> spread, bits, negative;
+    for (int i = 0; i < 6000; ++i) {
+        const double v = static_cast<double>(next() % 100000000) / 100 / std::pow(10.0, next() % 4);
+        spread.push_back(next() % 3 == 0 ? -v : v);
+        negative.push_back(-static_cast<double>(next() % 1000000) / 1000);
+        const double mantissa = 1.0 + static_cast<double>(next()) / 9007199254740992.0;
+        bits.push_back(std::ldexp(next() % 2 ? mantissa : -mantissa, static_cast<int>(next() % 200) - 100));
+    }
+    std::vector<double> shared = {0.1 + 0.2, 0.3, 1, 1 + 2.220446049250313e-16, -0.0, 0, 2, 2};
+    for (const auto* values : {&spread, &bits, &negative, &shared}) {
+        std::vector<double> sorted = *values;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::string> texts;
+        for (double v : sorted)
+            texts.push_back(formatGeneral(v).toStdString());
+        std::stable_sort(texts.begin(), texts.end());
+        QStringList expected;
+        for (const std::string& t : texts)
+            expected << QString::fromStdString(t);
+
+        const ModesList modes(sorted);
+        ASSERT_EQ(modes.texts(), expected);
+        EXPECT_EQ(modes.size(), sorted.size());
+        EXPECT_EQ(modes.distinct(),
+                  static_cast<std::size_t>(std::unique(texts.begin(), texts.end()) - texts.begin()));
+    }
 }
 
 } // namespace

@@ -86,6 +86,25 @@ TEST_F(ServerTable, EveryTypeRoundTripsWithColumnsThatKeepIt)
     EXPECT_EQ(loaded->grid, grid);
 }
 
+// Texts go to the server inside its statements: every character that quoting touches, and the
+// escapes a server might read in them, come back as they were.
+TEST_F(ServerTable, TextsWithQuotesAndBackslashesRoundTrip)
+{
+    const TextTable grid = gridOf({
+        {"", "text"},
+        {"", "it's"},
+        {"", "\\"},
+        {"", "ends in a backslash\\"},
+        {"", "\\' and '\\"},
+        {"", "\\n is no line end, \\x41 no letter, $$ no quote"},
+        {"", "''"},
+        {"", "E'x'"},
+    });
+    ASSERT_TRUE(write(*c, grid, "texts").ok());
+    EXPECT_EQ(readGrid(*c, "texts"), grid);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT length(text) FROM texts WHERE text LIKE 'ends%'")), "20");
+}
+
 TEST_F(ServerTable, ServerTypesReadAsTheirText)
 {
     exec(*c, QStringLiteral(
@@ -162,6 +181,47 @@ TEST_F(ServerTable, SavingBackIsRefusedNamingHowManyRecordsChanged)
     ASSERT_FALSE(gone.ok());
     EXPECT_TRUE(gone.failure().message.startsWith(
         QStringLiteral("The table \"shared\" was removed on the server since you loaded it.")));
+}
+
+// A save back stopped halfway through its rows rolls back: the table keeps its rows, the matrix
+// stays unsaved, and the table's lock is let go, so another session saves at once.
+TEST_F(ServerTable, AStoppedSaveBackOrLoadLeavesTheTableAsItWas)
+{
+    ASSERT_TRUE(write(*c, bigGrid(5000, 3), "shared").ok());
+    const TextTable stored = readGrid(*c, "shared");
+    ConsoleDocument mine;
+    Result<DocumentLoad> load = readTableLoad(connect(), "shared");
+    ASSERT_TRUE(load.ok());
+    mine.load(std::move(*load));
+    mine.edit(QStringLiteral("Typing"), [&] { mine.matrix.setCell(1, 1, "my value"); });
+
+    // Stopped at the first report past half way, while the rows are written (after the check).
+    double stoppedAt = 0;
+    Result<void> stopped =
+        saveTable(mine, tableOrigin(mine)->connection, "shared", true, Progress([&](double f) {
+                      stoppedAt = f;
+                      return f < 0.5;
+                  }));
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_LT(stoppedAt, 1.0);
+    EXPECT_TRUE(stopped.failure().cancelled);
+    EXPECT_TRUE(mine.matrix.Changed());
+    EXPECT_EQ(readGrid(*c, "shared"), stored);
+
+    // A load stopped half way gives nothing, and the session goes on.
+    double loadStoppedAt = 0;
+    Result<DocumentLoad> stoppedLoad = readTableLoad(connect(), "shared", Progress([&](double f) {
+                                                         loadStoppedAt = f;
+                                                         return f < 0.5;
+                                                     }));
+    ASSERT_FALSE(stoppedLoad.ok());
+    EXPECT_TRUE(stoppedLoad.failure().cancelled);
+    EXPECT_LT(loadStoppedAt, 1.0);
+
+    TextTable theirs = stored;
+    theirs(2, 2) = "theirs";
+    ASSERT_TRUE(write(*c, theirs, "shared").ok());
+    EXPECT_EQ(readGrid(*c, "shared"), theirs);
 }
 
 // Two sessions save the same table back at the same moment: the second waits for the first,

@@ -217,6 +217,80 @@ TEST_F(SqliteTable, ASaveThatBreaksOffLeavesTheFileAsItWas)
     EXPECT_EQ(readGrid(*other, "t"), gridOf({{"id", "a"}, {"r9", "9"}}));
 }
 
+// A progress that counts its reports in *seen and asks to stop at the given one (0: never).
+Progress stopAt(int report, int* seen)
+{
+    return Progress([report, seen](double) { return ++*seen != report; });
+}
+
+// Stopped at its first report or halfway through its rows, a load gives no grid, a save into a
+// new table leaves no table, and a save back rolls back: the table and the matrix stay as they
+// were, and the file is free for the next save.
+TEST_F(SqliteTable, StoppedLoadsAndSavesLeaveTheTableAndTheMatrixAlone)
+{
+    const auto c = std::shared_ptr<DbConnection>(open());
+    write(*c, bigGrid(6000, 4), "t");
+    const TextTable stored = readGrid(*c, "t");
+    ConsoleDocument document;
+    Result<DocumentLoad> load = readTableLoad(c, "t");
+    ASSERT_TRUE(load.ok());
+    document.load(std::move(*load));
+    document.edit(QStringLiteral("Typing"), [&] { document.matrix.setCell(2, 1, "edited"); });
+    const TextTable edited = document.matrix.table();
+
+    int loadReports = 0, saveReports = 0, newReports = 0;
+    ASSERT_TRUE(DbTable::read(*c, "t", stopAt(0, &loadReports)).ok());
+    {
+        // Measured on a copy, so the table under test stays as it was loaded.
+        ConsoleDocument copy;
+        Result<DocumentLoad> again = readTableLoad(c, "t");
+        ASSERT_TRUE(again.ok());
+        copy.load(std::move(*again));
+        ASSERT_TRUE(saveTable(copy, c, "t", true, stopAt(0, &saveReports)).ok());
+        ASSERT_TRUE(saveTable(copy, c, "counted", false, stopAt(0, &newReports)).ok());
+    }
+    // Reports while the rows are read, and while each batch of them is written.
+    ASSERT_GE(loadReports, 5);
+    ASSERT_GE(saveReports, 10);
+    ASSERT_GE(newReports, 10);
+
+    for (int at : {1, loadReports / 2}) {
+        SCOPED_TRACE("load stopped at report " + std::to_string(at));
+        int seen = 0;
+        Result<DocumentLoad> stopped = readTableLoad(c, "t", stopAt(at, &seen));
+        ASSERT_FALSE(stopped.ok());
+        EXPECT_TRUE(stopped.failure().cancelled);
+        EXPECT_EQ(seen, at);
+    }
+    for (int at : {1, saveReports / 2}) {
+        SCOPED_TRACE("save back stopped at report " + std::to_string(at));
+        int seen = 0;
+        Result<void> stopped = saveTable(document, c, "t", true, stopAt(at, &seen));
+        ASSERT_FALSE(stopped.ok());
+        EXPECT_TRUE(stopped.failure().cancelled);
+        EXPECT_EQ(seen, at);
+        EXPECT_TRUE(document.matrix.Changed());
+        EXPECT_EQ(document.matrix.table(), edited);
+        auto other = open();
+        EXPECT_EQ(readGrid(*other, "t"), stored);
+    }
+    for (int at : {1, newReports / 2}) {
+        SCOPED_TRACE("save as a new table stopped at report " + std::to_string(at));
+        int seen = 0;
+        ASSERT_FALSE(saveTable(document, c, "fresh", false, stopAt(at, &seen)).ok());
+        Result<std::optional<DbTable::Entry>> fresh = DbTable::find(*c, "fresh");
+        ASSERT_TRUE(fresh.ok());
+        EXPECT_FALSE(fresh->has_value());
+    }
+
+    // Nothing was left open: saving back goes through, still checked against the table as loaded.
+    ASSERT_TRUE(saveTable(document, c, "t", true).ok());
+    EXPECT_FALSE(document.matrix.Changed());
+    const TextTable saved = readGrid(*open(), "t");
+    EXPECT_EQ(saved(2, 1), "edited");
+    EXPECT_EQ(saved.rows(), stored.rows());
+}
+
 TEST_F(SqliteTable, MillionCellsRoundTrip)
 {
     auto c = open();

@@ -5,6 +5,7 @@
 #include "tests/files/FileTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,64 @@ TEST(TableFileLoad, SavedMatrixOpensAsItWasInEveryFormat)
     EXPECT_EQ(unreadable.failure().message,
               QStringLiteral("The file cannot be read as an SPSS data file (.sav)."));
     EXPECT_TRUE(unreadable.failure().reason.startsWith(broken + QStringLiteral(": ")));
+}
+
+// A progress that counts its reports in *seen and asks to stop at the given one (0: never).
+Progress stopAt(int report, int* seen)
+{
+    return Progress([report, seen](double) { return ++*seen != report; });
+}
+
+// In every format, a save stopped at its first report or halfway leaves the old file whole with
+// nothing beside it and the matrix unsaved; a load stopped halfway through the cells gives no
+// load and says nothing.
+TEST(TableFileLoad, StoppedSavesAndLoadsLeaveFileAndMatrixAlone)
+{
+    QTemporaryDir dir;
+    TextTable table(6001, 6);
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.cols(); ++c)
+            table(r, c) = r == 0  ? "field" + std::to_string(c)
+                          : c % 2 ? std::to_string(r * 7 + c)
+                                  : "text " + std::to_string(r);
+    for (const char* name : {"big.xlsx", "big.ods", "big.sav", "big.dta"}) {
+        SCOPED_TRACE(name);
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        ConsoleDocument document;
+        document.load(*prepareTableFileLoad(table));
+        int saveReports = 0, loadReports = 0;
+        ASSERT_TRUE(saveTableFile(document, path, stopAt(0, &saveReports)));
+        TableFile::ReadOptions counted;
+        counted.progress = stopAt(0, &loadReports);
+        ASSERT_TRUE(readTableFileLoad(path, counted));
+        ASSERT_GE(saveReports, 2);
+        const QByteArray old = readBytes(path);
+
+        document.edit(QStringLiteral("type"), [&] { document.matrix.setCell(1, 1, "changed"); });
+        for (int at : {1, (saveReports + 1) / 2}) {
+            SCOPED_TRACE("save stopped at report " + std::to_string(at));
+            int seen = 0;
+            const Result<void> stopped = saveTableFile(document, path, stopAt(at, &seen));
+            ASSERT_FALSE(stopped);
+            EXPECT_TRUE(stopped.failure().cancelled);
+            EXPECT_EQ(seen, at);
+            EXPECT_TRUE(document.matrix.Changed());
+            EXPECT_EQ(readBytes(path), old);
+            EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("big*")}, QDir::Files | QDir::Hidden),
+                      QStringList{QString::fromLatin1(name)});
+        }
+
+        // The workbooks report while their sheet is read, the statistics files while their records are.
+        ASSERT_GE(loadReports, 4);
+        int seen = 0;
+        TableFile::ReadOptions stopping;
+        stopping.progress = stopAt(loadReports / 2, &seen);
+        const Result<DocumentLoad> stopped = readTableFileLoad(path, stopping);
+        ASSERT_FALSE(stopped);
+        EXPECT_TRUE(stopped.failure().cancelled);
+        EXPECT_EQ(seen, loadReports / 2);
+        QFile::remove(path);
+    }
 }
 
 TEST(RecentFiles, TheLastEightNewestFirstEachOnce)

@@ -377,8 +377,16 @@ TEST(WindowKit, AWindowIsCentredOnceAndThenStaysWhereTheUserMovedIt)
         ASSERT_NE(window, nullptr);
         window->show();
         TestApp::settle();
-        const QPoint middle = window->screen()->availableGeometry().center();
-        EXPECT_LE((window->frameGeometry().center() - middle).manhattanLength(), 2);
+        const QRect area = window->screen()->availableGeometry();
+        const QPoint middle = area.center();
+        if (window->frameGeometry().width() <= area.width() &&
+            window->frameGeometry().height() <= area.height()) {
+            EXPECT_LE((window->frameGeometry().center() - middle).manhattanLength(), 2);
+        } else {
+            // Larger than the screen: centred as far as the title bar stays on the screen.
+            EXPECT_GE(window->frameGeometry().top(), area.top());
+            EXPECT_GE(window->frameGeometry().left(), area.left());
+        }
         window->move(window->pos() - QPoint(40, 30));
         TestApp::settle();
         const QPoint moved = window->pos();

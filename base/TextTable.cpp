@@ -211,33 +211,27 @@ void TextTable::resize(int rows, int cols)
         cutTiles(rows, colEnd_);
     if (!colMap_ && cols < cols_)
         cutTiles(rowEnd_, cols);
-    if (!rowMap_) {
+    const auto remap = [this](std::shared_ptr<std::vector<int>>& shared, int from, int to,
+                              int (TextTable::*newSlot)()) {
+        std::vector<int>& map = ownMap(shared, from);
+        if (to < from) {
+            map.resize(static_cast<std::size_t>(to));
+            return;
+        }
+        map.reserve(static_cast<std::size_t>(to));
+        for (int i = from; i < to; ++i) {
+            map.push_back((this->*newSlot)());
+            fitGrid();
+        }
+    };
+    if (!rowMap_)
         rowEnd_ = rows;
-    } else if (rows != rows_) {
-        std::vector<int>& map = ownMap(rowMap_, rows_);
-        if (rows < rows_) {
-            map.resize(static_cast<std::size_t>(rows));
-        } else {
-            map.reserve(static_cast<std::size_t>(rows));
-            for (int r = rows_; r < rows; ++r) {
-                map.push_back(newRowSlot());
-                fitGrid();
-            }
-        }
-    }
-    if (!colMap_) {
+    else if (rows != rows_)
+        remap(rowMap_, rows_, rows, &TextTable::newRowSlot);
+    if (!colMap_)
         colEnd_ = cols;
-    } else if (cols != cols_) {
-        std::vector<int>& map = ownMap(colMap_, cols_);
-        if (cols < cols_) {
-            map.resize(static_cast<std::size_t>(cols));
-        } else {
-            for (int c = cols_; c < cols; ++c) {
-                map.push_back(newColSlot());
-                fitGrid();
-            }
-        }
-    }
+    else if (cols != cols_)
+        remap(colMap_, cols_, cols, &TextTable::newColSlot);
     rows_ = rows;
     cols_ = cols;
     fitGrid();
